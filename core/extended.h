@@ -1,0 +1,62 @@
+// Extended: the one real-number type of the calculation.
+//
+// Every real value carries a 64-bit significand and every operation is rounded on its
+// own to the nearest value, ties to even, in exactly the order the caller writes it.
+// Division by zero, 0 / 0 and overflow raise a Failure instead of yielding infinities
+// or NaNs. Figures computed in double precision differ from these at some exact halves,
+// so no figure may pass through double on its way.
+#pragma once
+
+#include <cfloat>
+#include <cstdint>
+
+#if LDBL_MANT_DIG != 64
+#error "Extended needs long double with a 64-bit significand (x86-64 GCC or Clang)."
+#endif
+
+namespace kel {
+
+class Extended {
+public:
+    // Exact: every 64-bit integer has an exact extended value.
+    explicit constexpr Extended(std::int64_t value) : value_(static_cast<long double>(value)) {}
+
+    // The extended value nearest to numerator / denominator (one correctly rounded
+    // division of exact integers), e.g. Ratio(697, 10) is the value nearest to 69.7.
+    static constexpr Extended Ratio(std::int64_t numerator, std::int64_t denominator) {
+        return Extended(Raw{}, static_cast<long double>(numerator) /
+                                   static_cast<long double>(denominator));
+    }
+
+    friend Extended operator+(Extended a, Extended b);
+    friend Extended operator-(Extended a, Extended b);
+    friend Extended operator*(Extended a, Extended b);
+    friend Extended operator/(Extended a, Extended b);
+    friend Extended Sqrt(Extended a);
+    friend std::int32_t Round(Extended a);
+
+    friend bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
+    friend bool operator<(Extended a, Extended b) { return a.value_ < b.value_; }
+
+private:
+    // Tagged so that Extended(int) is never ambiguous with the integer constructor.
+    struct Raw {};
+    constexpr Extended(Raw, long double value) : value_(value) {}
+
+    long double value_;
+};
+
+// Each raises "Floating point overflow" when the exact result lies beyond the largest
+// extended value, and "Invalid floating point operation" when it is undefined.
+Extended operator+(Extended a, Extended b);
+Extended operator-(Extended a, Extended b);
+Extended operator*(Extended a, Extended b);
+// x / 0 raises "Floating point division by zero", 0 / 0 "Invalid floating point operation".
+Extended operator/(Extended a, Extended b);
+// Correctly rounded square root; a negative argument is an invalid operation.
+Extended Sqrt(Extended a);
+// The nearest 32-bit integer, a value exactly halfway going to the even one; a value
+// beyond the 32-bit range raises "Floating point overflow".
+std::int32_t Round(Extended a);
+
+}  // namespace kel

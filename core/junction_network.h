@@ -1,0 +1,40 @@
+// The rail network's junctions: their map positions, the links between them and the
+// one distance measure of the system.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "extended.h"
+
+namespace kel {
+
+inline constexpr int kJunctionCount = 57;
+inline constexpr int kLinkCount = 77;
+
+// Pixel position of each junction's mark on the map picture, indexed 1..57. Index 0 is
+// no junction; its entries are 0 and are never read for a trip.
+extern const std::array<std::int32_t, kJunctionCount + 1> JunctionX;
+extern const std::array<std::int32_t, kJunctionCount + 1> JunctionY;
+
+struct RouteLink {
+    int from;
+    int to;
+};
+
+// The 77 undirected rail links; the route table only ever steps along these.
+extern const std::array<RouteLink, kLinkCount> RouteLinks;
+
+// 69.7 metres per map pixel, as the nearest extended value.
+inline constexpr Extended MetresPerPixel = Extended::Ratio(697, 10);
+
+// Straight distance between two map points in whole metres.
+std::int32_t MapDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+
+// Straight distance between two junctions (1..57) in whole metres.
+std::int32_t MapDistance(int junction1, int junction2);
+
+// Rounded straight pixel distance between two points: no scale applied.
+std::int32_t PixelDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+
+}  // namespace kel
