@@ -217,8 +217,10 @@ std::string_view RouteTable::Lookup(int entryJunction, int exitJunction) const {
     return std::string_view(slot.text.data(), slot.length);
 }
 
+RouteTable BuildRouteTable() { return RouteTableBuilder().Build(); }
+
 const RouteTable& TheRouteTable() {
-    static const RouteTable table = RouteTableBuilder().Build();
+    static const RouteTable table = BuildRouteTable();
     return table;
 }
 

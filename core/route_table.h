@@ -26,6 +26,9 @@ private:
     std::array<std::array<Slot, kJunctionCount + 1>, kJunctionCount + 1> slots_{};
 };
 
+// Builds a route table afresh (what TheRouteTable does once).
+RouteTable BuildRouteTable();
+
 // The one route table of the program, filled on first use and constant afterwards.
 const RouteTable& TheRouteTable();
 

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need, and only those
+# that are missing. Runs apt-get through sudo when not root.
+set -euo pipefail
+
+packages=(
+  # build
+  g++ make cmake pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
+  # the closest sans-serif to the windows' font, and a fallback family
+  fonts-liberation2 fonts-dejavu-core
+  # a real X server, clipboard and input tools, screenshots and accessibility for tests
+  xvfb xauth xdotool xclip x11-utils x11-apps imagemagick
+  dbus dbus-x11 at-spi2-core python3-pyatspi
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing missing Debian packages: ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
