@@ -37,9 +37,10 @@ Extended Sqrt(Extended a) {
 }
 
 std::int32_t Round(Extended a) {
-    // rint-family rounding follows the current mode, which the program never changes
-    // from round-to-nearest-even; lround would send halves away from zero.
-    const long double rounded = std::nearbyint(a.value_);
+    // rint follows the current rounding mode, which the program never changes from
+    // round-to-nearest-even; lround would send halves away from zero. (nearbyint rounds
+    // alike but saves and restores the floating-point environment on every call.)
+    const long double rounded = std::rint(a.value_);
     if (rounded < static_cast<long double>(std::numeric_limits<std::int32_t>::min()) ||
         rounded > static_cast<long double>(std::numeric_limits<std::int32_t>::max())) {
         throw Failure(kOverflowMessage);

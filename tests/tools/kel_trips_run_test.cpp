@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/assumptions.h"
+#include "kel_trips/run_kel_trips.h"
+
+namespace kel {
+namespace {
+
+struct RunResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+RunResult RunWith(const std::vector<std::string>& args, const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunKelTrips(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos;) {
+        fields.push_back(line.substr(start, comma - start));
+        start = comma + 1;
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+using Row = std::map<std::string, std::string>;
+
+// The data rows of CSV output, each by column name. None of the texts compared here
+// holds a comma, so plain splitting is enough.
+std::vector<Row> CsvRows(const std::string& csv) {
+    const std::vector<std::string> lines = Lines(csv);
+    if (lines.empty()) return {};
+    const std::vector<std::string> names = Fields(lines[0]);
+    std::vector<Row> rows;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const std::vector<std::string> values = Fields(lines[k]);
+        EXPECT_EQ(values.size(), names.size()) << lines[k];
+        Row row;
+        for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) {
+            row[names[i]] = values[i];
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Every named column holds the expected text.
+void ExpectColumns(const Row& row, const Row& expected) {
+    for (const auto& [name, value] : expected) {
+        ASSERT_TRUE(row.contains(name)) << name;
+        EXPECT_EQ(row.at(name), value) << name;
+    }
+}
+
+const std::string kRailTrip = "160 690 470 160\n";
+const std::string kRoadOnlyTrip = "400 300 460 300\n";
+const std::string kBicycleTrip = "300 400 320 420\n";
+const std::string kSamePoints = "300 300 300 300\n";
+
+const Row kEverythingAfterDyEmpty = {
+    {"entry", ""},    {"exit", ""},     {"route", ""},    {"kind", ""},
+    {"direct_m", ""}, {"access_m", ""}, {"egress_m", ""}, {"road_m", ""},
+    {"rail_m", ""},   {"car_min", ""},  {"kel_min", ""},  {"kel_online_min", ""},
+    {"maxi_min", ""}, {"car_ml", ""},   {"kel_ml", ""},   {"maxi_ml", ""},
+};
+
+TEST(KelTripsRunTest, WritesTheHeaderAndTheFiguresOfRailAndRoadOnlyTrips) {
+    const RunResult run = RunWith({}, kRailTrip + kRoadOnlyTrip);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Lines(run.out).at(0),
+              "ox,oy,dx,dy,entry,exit,route,kind,direct_m,access_m,egress_m,road_m,rail_m,"
+              "car_min,kel_min,kel_online_min,maxi_min,car_ml,kel_ml,maxi_ml,error");
+    const std::vector<Row> rows = CsvRows(run.out);
+    ASSERT_EQ(rows.size(), 2u);
+    ExpectColumns(rows[0], {{"ox", "160"},
+                            {"oy", "690"},
+                            {"dx", "470"},
+                            {"dy", "160"},
+                            {"entry", "1"},
+                            {"exit", "54"},
+                            {"route", "010203040506141829364354"},
+                            {"kind", "Rail"},
+                            {"direct_m", "42796"},
+                            {"access_m", "1465"},
+                            {"egress_m", "1154"},
+                            {"road_m", "3143"},
+                            {"rail_m", "47308"},
+                            {"car_min", "65"},
+                            {"kel_min", "34"},
+                            {"kel_online_min", "29"},
+                            {"maxi_min", "39"},
+                            {"car_ml", "2846"},
+                            {"kel_ml", "722"},
+                            {"maxi_ml", "347"},
+                            {"error", ""}});
+    ExpectColumns(rows[1], {{"entry", "36"},
+                            {"exit", "43"},
+                            {"kind", "RoadOnly"},
+                            {"direct_m", "4182"},
+                            {"road_m", "5018"},
+                            {"car_min", "8"},
+                            {"kel_min", "8"},
+                            {"kel_online_min", ""},
+                            {"maxi_min", "15"},
+                            {"car_ml", "348"},
+                            {"kel_ml", "209"},
+                            {"maxi_ml", "151"},
+                            {"error", ""}});
+    EXPECT_NE(rows[1].at("route"), "");
+}
+
+TEST(KelTripsRunTest, BicycleTripHasItsRouteButNoFigures) {
+    const RunResult run = RunWith({}, kBicycleTrip);
+    EXPECT_EQ(run.status, 0);
+    const std::vector<Row> rows = CsvRows(run.out);
+    ASSERT_EQ(rows.size(), 1u);
+    ExpectColumns(rows[0], {{"kind", "Bicycle"},
+                            {"road_m", ""},
+                            {"car_min", ""},
+                            {"kel_min", ""},
+                            {"kel_online_min", ""},
+                            {"maxi_min", ""},
+                            {"car_ml", ""},
+                            {"kel_ml", ""},
+                            {"maxi_ml", ""},
+                            {"error", ""}});
+    EXPECT_NE(rows[0].at("rail_m"), "");
+    EXPECT_NE(rows[0].at("entry"), "");
+}
+
+TEST(KelTripsRunTest, JsonRecordsEveryTextWrittenInOrder) {
+    const RunResult run = RunWith({"--json"}, kRailTrip + kBicycleTrip);
+    EXPECT_EQ(run.status, 0);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0],
+              R"({"ox":160,"oy":690,"dx":470,"dy":160,"entry":1,"exit":54,)"
+              R"("route":"010203040506141829364354","kind":"Rail","direct_m":42796,)"
+              R"("access_m":1465,"egress_m":1154,"road_m":3143,"rail_m":47308,"car_min":65,)"
+              R"("kel_min":34,"kel_online_min":29,"maxi_min":39,"car_ml":2846,"kel_ml":722,)"
+              R"("maxi_ml":347,"error":null,"writes":[)"
+              R"(["Edit6","Travel Time by Car = 65 min"],)"
+              R"x(["Edit1","Travel Time by Kel = 34 min (29 = On-Line)"],)x"
+              R"(["Edit2","Travel Time by Maxi-kel = 39 min"],)"
+              R"(["Edit3","Energy Consumption by Car = 2,846 liter"],)"
+              R"(["Edit4","Energy Consumption by Kel = 0,722 liter"],)"
+              R"(["Edit5","Energy Consumption by Maxi-kel = 0,347 liter"],)"
+              R"(["Edit7","Road: 3143 m"],)"
+              R"(["Edit8","Rail: 47308 m"]]})");
+    EXPECT_NE(lines[1].find(R"("kind":"Bicycle")"), std::string::npos);
+    EXPECT_NE(lines[1].find(R"("road_m":null,)"), std::string::npos);
+    EXPECT_NE(lines[1].find(R"("error":null,"writes":[]})"), std::string::npos);
+}
+
+TEST(KelTripsRunTest, FailureMidwayKeepsTheFiguresComputedBeforeIt) {
+    const RunResult csv = RunWith({"--set", "MaxiFillFactor=0"}, kRailTrip);
+    EXPECT_EQ(csv.status, 0);
+    const std::vector<Row> rows = CsvRows(csv.out);
+    ASSERT_EQ(rows.size(), 1u);
+    ExpectColumns(rows[0], {{"road_m", "3143"},
+                            {"rail_m", "47308"},
+                            {"car_min", "65"},
+                            {"kel_min", "34"},
+                            {"kel_online_min", "29"},
+                            {"maxi_min", "39"},
+                            {"car_ml", "2846"},
+                            {"kel_ml", "722"},
+                            {"maxi_ml", ""},
+                            {"error", "Floating point division by zero"}});
+
+    const RunResult json = RunWith({"--json", "--set", "MaxiFillFactor=0"}, kRailTrip);
+    EXPECT_NE(json.out.find(R"("maxi_ml":null,"error":"Floating point division by zero",)"
+                            R"("writes":[["Edit6",)"),
+              std::string::npos);
+    EXPECT_NE(json.out.find(R"(["Edit4","Energy Consumption by Kel = 0,722 liter"]]})"),
+              std::string::npos);
+}
+
+TEST(KelTripsRunTest, CoincidingPointsAreACalculationErrorNotBadInput) {
+    const RunResult csv = RunWith({}, kSamePoints + kRailTrip);
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.err, "");
+    const std::vector<Row> rows = CsvRows(csv.out);
+    ASSERT_EQ(rows.size(), 2u);
+    ExpectColumns(rows[0], {{"ox", "300"}, {"dy", "300"}});
+    ExpectColumns(rows[0], kEverythingAfterDyEmpty);
+    ExpectColumns(rows[0], {{"error", "Invalid floating point operation"}});
+    EXPECT_EQ(rows[1].at("kind"), "Rail");
+
+    const RunResult json = RunWith({"--json"}, kSamePoints);
+    EXPECT_EQ(json.out,
+              R"({"ox":300,"oy":300,"dx":300,"dy":300,"entry":null,"exit":null,"route":null,)"
+              R"("kind":null,"direct_m":null,"access_m":null,"egress_m":null,"road_m":null,)"
+              R"("rail_m":null,"car_min":null,"kel_min":null,"kel_online_min":null,)"
+              R"("maxi_min":null,"car_ml":null,"kel_ml":null,"maxi_ml":null,)"
+              R"("error":"Invalid floating point operation","writes":[]})"
+              "\n");
+}
+
+TEST(KelTripsRunTest, AnEmptyRouteIsAnEmptyTextNotAMissingOne) {
+    const RunResult run = RunWith({"--json"}, "433 408 452 348\n");
+    EXPECT_NE(run.out.find(R"("route":"","kind":"Rail")"), std::string::npos) << run.out;
+}
+
+TEST(KelTripsRunTest, SettingsChangeTheFigures) {
+    const RunResult run = RunWith({"--set", "RailSpeed=60"}, kRailTrip);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    ExpectColumns(CsvRows(run.out).at(0),
+                  {{"kel_min", "57"}, {"kel_online_min", "52"}, {"maxi_min", "62"}});
+}
+
+TEST(KelTripsRunTest, SettingsAcceptEveryIntegerFormOfTheFields) {
+    struct Case {
+        std::string written;
+        std::string decimal;
+    };
+    const std::vector<Case> cases = {
+        {"KelRoadSpeed=$9", "KelRoadSpeed=9"},
+        {"KelRoadSpeed=0x1F", "KelRoadSpeed=31"},
+        {"KelRoadSpeed=X1f", "KelRoadSpeed=31"},
+        {"KelRoadSpeed=  007", "KelRoadSpeed=7"},
+    };
+    const std::string defaultKelTime = CsvRows(RunWith({}, kRailTrip).out).at(0).at("kel_min");
+    for (const Case& c : cases) {
+        const RunResult written = RunWith({"--set", c.written}, kRailTrip);
+        const RunResult decimal = RunWith({"--set=" + c.decimal}, kRailTrip);
+        EXPECT_EQ(written.status, 0) << c.written;
+        EXPECT_EQ(written.err, "") << c.written;
+        EXPECT_EQ(written.out, decimal.out) << c.written;
+        EXPECT_NE(CsvRows(written.out).at(0).at("kel_min"), defaultKelTime) << c.written;
+    }
+}
+
+TEST(KelTripsRunTest, SettingOutsideTheRangeWarnsAndIsUsedAsGiven) {
+    const RunResult run = RunWith({"--set", "RailSpeed=200"}, kRailTrip);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "kel-trips: warning: RailSpeed=200 is outside the range 0 to 175; "
+              "it is used as given\n");
+    ExpectColumns(CsvRows(run.out).at(0), {{"kel_min", "24"}, {"kel_online_min", "19"}});
+}
+
+TEST(KelTripsRunTest, MalformedLinesAreReportedAndSkipped) {
+    const std::string input =
+        "# header comment\n"
+        "160 690 470 160\n"
+        "160 690 470\n"
+        "160 690 x 160\n"
+        "160 690 40000 160\n"
+        "-1 690 470 160\n"
+        "160,,690,470\n"
+        "400 300 460 300\n";
+    const RunResult run = RunWith({}, input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "kel-trips: line 3: expected 4 values, found 3\n"
+              "kel-trips: line 4: value 3 is not an integer: x\n"
+              "kel-trips: line 5: value 3 is out of range 0 to 32767: 40000\n"
+              "kel-trips: line 6: value 1 is out of range 0 to 32767: -1\n"
+              "kel-trips: line 7: value 2 is empty\n");
+    const std::vector<Row> rows = CsvRows(run.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].at("kind"), "Rail");
+    EXPECT_EQ(rows[1].at("kind"), "RoadOnly");
+}
+
+TEST(KelTripsRunTest, CommentsBlankLinesAndSeparatorsDoNotChangeTheRows) {
+    const RunResult plain = RunWith({}, kRailTrip + kRailTrip + kRailTrip);
+    const RunResult varied = RunWith({},
+                                     "# trips\n\n   \n  # indented comment\n160,690,470,160\r\n"
+                                     "160, 690, 470, 160\n\t160 690\t470 160");
+    EXPECT_EQ(varied.status, 0);
+    EXPECT_EQ(varied.err, "");
+    EXPECT_EQ(varied.out, plain.out);
+}
+
+TEST(KelTripsRunTest, BadSettingsStopBeforeAnyOutputAndListTheParameters) {
+    const std::vector<std::vector<std::string>> argumentLists = {
+        {"--set", "RailSpeeed=60"},  {"--set", "RailSpeed=fast"}, {"--set", "RailSpeed=1.5"},
+        {"--set", "RailSpeed="},     {"--set", "RailSpeed"},      {"--set"},
+        {"--json", "--set=Rail=60"},
+    };
+    for (const std::vector<std::string>& args : argumentLists) {
+        const RunResult run = RunWith(args, kRailTrip);
+        const std::string shown = args.back();
+        EXPECT_EQ(run.status, 2) << shown;
+        EXPECT_EQ(run.out, "") << shown;
+        EXPECT_TRUE(run.err.starts_with("kel-trips: ")) << run.err;
+        for (const ParameterInfo& info : Parameters) {
+            EXPECT_NE(run.err.find(info.name), std::string::npos) << shown << ": " << info.name;
+        }
+    }
+}
+
+TEST(KelTripsRunTest, UnknownOptionsAndUnreadableInputsAreUsageErrors) {
+    const std::vector<std::vector<std::string>> argumentLists = {
+        {"--jsn"}, {"-x"}, {"/nonexistent/trips.txt"}, {"one.txt", "two.txt"}, {testing::TempDir()},
+    };
+    for (const std::vector<std::string>& args : argumentLists) {
+        const RunResult run = RunWith(args, kRailTrip);
+        EXPECT_EQ(run.status, 2) << args[0];
+        EXPECT_EQ(run.out, "") << args[0];
+        EXPECT_NE(run.err.find(args[0]), std::string::npos) << run.err;
+    }
+}
+
+TEST(KelTripsRunTest, ReadsTheNamedFileOrStandardInputForADash) {
+    const std::string path = testing::TempDir() + "kel_trips_run_test_input.txt";
+    std::ofstream(path) << kRoadOnlyTrip;
+    const RunResult fromFile = RunWith({path}, kRailTrip);
+    const RunResult fromDash = RunWith({"-"}, kRoadOnlyTrip);
+    const RunResult afterDashes = RunWith({"--", path}, kRailTrip);
+    std::remove(path.c_str());
+    EXPECT_EQ(fromFile.status, 0);
+    EXPECT_EQ(CsvRows(fromFile.out).at(0).at("kind"), "RoadOnly");
+    EXPECT_EQ(fromDash.out, fromFile.out);
+    EXPECT_EQ(afterDashes.out, fromFile.out);
+}
+
+TEST(KelTripsRunTest, HelpExplainsTheToolAndExitsSuccessfully) {
+    const RunResult run = RunWith({"--help"}, kRailTrip);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* topic : {"Usage: kel-trips", "--set Name=Value", "--json", "kel_online_min",
+                              "rail_m", "Exit status", "RailSpeed"}) {
+        EXPECT_NE(run.out.find(topic), std::string::npos) << topic;
+    }
+}
+
+}  // namespace
+}  // namespace kel

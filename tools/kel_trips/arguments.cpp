@@ -1,0 +1,102 @@
+#include "kel_trips/arguments.h"
+
+#include <optional>
+#include <string_view>
+
+#include "kel_trips/parameter_list.h"
+
+namespace kel::trips {
+namespace {
+
+constexpr std::string_view kSetOption = "--set";
+constexpr std::string_view kSetPrefix = "--set=";
+
+std::string SettingError(const std::string& problem) {
+    std::string names = DescribeParameters();
+    names.pop_back();  // the caller ends the message
+    return problem + "\nvalid parameter names:\n" + names;
+}
+
+std::string RangeWarning(const ParameterInfo& info, std::int32_t value) {
+    return std::string(info.name) + "=" + std::to_string(value) + " is outside the range " +
+           std::to_string(info.minimum) + " to " + std::to_string(info.maximum) +
+           "; it is used as given";
+}
+
+// Applies "Name=Value" to the options; the error, or empty.
+std::string ApplySetting(const std::string& setting, Options& options) {
+    const std::size_t equals = setting.find('=');
+    if (equals == std::string::npos) {
+        return SettingError("--set needs Name=Value, got '" + setting + "'");
+    }
+    const std::string name = setting.substr(0, equals);
+    const std::string valueText = setting.substr(equals + 1);
+    const std::optional<Parameter> parameter = ParameterNamed(name);
+    if (!parameter) return SettingError("unknown parameter '" + name + "' in --set " + setting);
+    const std::optional<std::int32_t> value = ParseFieldText(valueText);
+    if (!value) {
+        return SettingError("the value of " + name + " is not an integer: '" + valueText + "'");
+    }
+    const ParameterInfo& info = InfoOf(*parameter);
+    if (*value < info.minimum || *value > info.maximum) {
+        options.warnings.push_back(RangeWarning(info, *value));
+    }
+    options.assumptions.Set(*parameter, *value);
+    return {};
+}
+
+class ArgumentReader {
+public:
+    explicit ArgumentReader(const std::vector<std::string>& args) : args_(args) {}
+
+    ParsedArguments Read() {
+        ParsedArguments parsed;
+        for (next_ = 0; next_ < args_.size() && parsed.error.empty() && !parsed.options.help;) {
+            parsed.error = ReadOne(args_[next_++], parsed.options);
+        }
+        return parsed;
+    }
+
+private:
+    std::string ReadOne(const std::string& arg, Options& options) {
+        if (optionsEnded_ || arg == "-" || !arg.starts_with('-')) return ReadInput(arg, options);
+        if (arg == "--") {
+            optionsEnded_ = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (arg == kSetOption) {
+            if (next_ == args_.size()) return SettingError("--set needs Name=Value");
+            return ApplySetting(args_[next_++], options);
+        } else if (arg.starts_with(kSetPrefix)) {
+            return ApplySetting(arg.substr(kSetPrefix.size()), options);
+        } else {
+            return "unknown option '" + arg + "' (see kel-trips --help)";
+        }
+        return {};
+    }
+
+    std::string ReadInput(const std::string& arg, Options& options) {
+        if (inputGiven_) {
+            return "only one input file may be given, got '" + options.inputPath + "' and '" + arg +
+                   "'";
+        }
+        inputGiven_ = true;
+        options.inputPath = arg;
+        return {};
+    }
+
+    const std::vector<std::string>& args_;
+    std::size_t next_ = 0;
+    bool optionsEnded_ = false;
+    bool inputGiven_ = false;
+};
+
+}  // namespace
+
+ParsedArguments ParseArguments(const std::vector<std::string>& args) {
+    return ArgumentReader(args).Read();
+}
+
+}  // namespace kel::trips

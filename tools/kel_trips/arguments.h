@@ -1,0 +1,27 @@
+// The command line: options, assumption settings and the input to read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/assumptions.h"
+
+namespace kel::trips {
+
+struct Options {
+    bool help = false;
+    bool json = false;
+    std::string inputPath;  // empty or "-" for standard input
+    AssumptionSet assumptions = AssumptionSet::Defaults();
+    std::vector<std::string> warnings;  // settings used although outside their range
+};
+
+struct ParsedArguments {
+    Options options;
+    std::string error;  // empty when the arguments are usable
+};
+
+// Reads the arguments in order; the first error ends the reading, as does "--help".
+ParsedArguments ParseArguments(const std::vector<std::string>& args);
+
+}  // namespace kel::trips

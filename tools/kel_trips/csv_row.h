@@ -1,0 +1,20 @@
+// The table as comma-separated values: a header row, then one row a trip. A field that
+// holds a comma, a quote or a line break is quoted, with quotes doubled.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "kel_trips/trip_outcome.h"
+
+namespace kel::trips {
+
+// The header row with its line end.
+const std::string& CsvHeader();
+
+// One trip's row with its line end; absent values are empty fields.
+void AppendCsvRow(std::string& line, const TripOutcome& outcome);
+
+void AppendCsvField(std::string& line, std::string_view text);
+
+}  // namespace kel::trips

@@ -1,0 +1,73 @@
+#include "kel_trips/help_text.h"
+
+#include "kel_trips/parameter_list.h"
+
+namespace kel::trips {
+namespace {
+
+constexpr const char* kUsage = R"(Usage: kel-trips [OPTION]... [FILE]
+
+Computes the route and the mode comparison figures of "Show Route" for many trips,
+without drawing, and prints one table row per trip.
+
+Input (FILE, or standard input when FILE is absent or "-"):
+  One trip a line: OX OY DX DY, the origin and destination map points, separated by
+  blanks or commas, e.g. "160 690 470 160", "160,690,470,160" or "160, 690, 470, 160".
+  Each value is a decimal integer from 0 to 32767. Blank lines and lines whose first
+  non-blank character is "#" are skipped; a CR at the end of a line is ignored.
+
+Options:
+  --set Name=Value  Change one assumption (repeatable; also --set=Name=Value).
+                    Value is an integer, decimal or hexadecimal after "$", "x" or
+                    "0x" (e.g. --set RailSpeed=60, --set 'KelRoadSpeed=$9'). A value
+                    outside the parameter's range is used as given, with a warning.
+  --json            Print one JSON object a line instead of CSV.
+  -h, --help        Print this help and exit.
+  --                Treat every later argument as the input file.
+
+Parameters (range, default):
+)";
+
+constexpr const char* kColumns = R"(
+Output columns (CSV with a header row; the same keys in JSON):
+  ox,oy,dx,dy       The trip's points as read.
+  entry,exit        The junctions where the trip enters and leaves the rail network.
+  route             The junctions of the rail route, two digits each; empty when entry
+                    and exit are the same junction.
+  kind              Bicycle, RoadOnly or Rail.
+  direct_m          Straight distance from origin to destination, metres.
+  access_m          Origin to entry junction, metres.
+  egress_m          Exit junction to destination, metres.
+  road_m            Road length of the figures; only for RoadOnly and Rail trips.
+  rail_m            Rail length of the route between entry and exit. It is present
+                    whenever the route was looked up, also for Bicycle and RoadOnly
+                    trips, whose figures do not use it (a RoadOnly trip's texts
+                    show "Rail: 0 m").
+  car_min           Travel time by car, minutes.
+  kel_min           Travel time by kel, minutes.
+  kel_online_min    The part of kel_min on the rail network; only for Rail trips.
+  maxi_min          Travel time by maxi-kel, minutes.
+  car_ml,kel_ml,maxi_ml
+                    Energy per passenger by car, kel and maxi-kel, millilitres.
+  error             Why the calculation stopped, e.g. "Invalid floating point
+                    operation" when origin and destination coincide; empty otherwise.
+  A figure that was not computed is empty (null in JSON). A Bicycle trip has no
+  figures. When a calculation stops midway, the figures computed before it remain.
+  When the route cannot be planned, every column after dy is empty except error.
+  JSON objects also have "writes": the [field, text] pairs of the texts the
+  calculation wrote, in order, e.g. ["Edit6","Travel Time by Car = 65 min"].
+
+Exit status:
+  0  All lines were read (calculation errors are reported in the error column).
+  1  Some lines were malformed; each was reported on standard error with its line
+     number and skipped, and the other lines were processed.
+  2  Bad command line (unknown option, unknown parameter, malformed --set, more
+     than one file), in which case nothing is written to standard output, or the
+     input could not be opened or read.
+)";
+
+}  // namespace
+
+std::string HelpText() { return kUsage + DescribeParameters() + kColumns; }
+
+}  // namespace kel::trips

@@ -1,0 +1,109 @@
+#include "kel_trips/trip_line.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+#include <utility>
+
+namespace kel::trips {
+namespace {
+
+constexpr int kValuesPerTrip = 4;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+TripLine Malformed(std::string problem) {
+    TripLine line;
+    line.kind = LineKind::Malformed;
+    line.problem = std::move(problem);
+    return line;
+}
+
+std::string ValueProblem(std::size_t position, std::string_view what, std::string_view text) {
+    return "value " + std::to_string(position) + " " + std::string(what) + ": " + std::string(text);
+}
+
+struct SplitValues {
+    std::array<std::string_view, kValuesPerTrip> values;
+    std::size_t count = 0;
+    std::size_t emptyPosition = 0;  // 1-based; 0 when no value is empty
+};
+
+// Reads values up to the next blank or comma. A comma with only blanks before the next
+// comma or the end of the line leaves an empty value, which is reported rather than
+// silently closed up, so a missing coordinate never shifts the others.
+SplitValues Split(std::string_view text) {
+    SplitValues split;
+    std::size_t i = 0;
+    while (true) {
+        const std::size_t start = i;
+        while (i < text.size() && !IsBlank(text[i]) && text[i] != ',') ++i;
+        const std::string_view value = text.substr(start, i - start);
+        ++split.count;
+        if (value.empty()) {
+            split.emptyPosition = split.count;
+            return split;
+        }
+        if (split.count <= kValuesPerTrip) split.values[split.count - 1] = value;
+        while (i < text.size() && IsBlank(text[i])) ++i;
+        if (i == text.size()) return split;
+        if (text[i] == ',') {
+            ++i;
+            while (i < text.size() && IsBlank(text[i])) ++i;
+        }
+    }
+}
+
+// The coordinate a value stands for, or the problem with it.
+std::string ReadCoordinate(std::string_view text, std::size_t position, std::int32_t& value) {
+    std::int64_t number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (stop != end || error == std::errc::invalid_argument) {
+        return ValueProblem(position, "is not an integer", text);
+    }
+    if (error == std::errc::result_out_of_range || number < 0 || number > kMaxCoordinate) {
+        return ValueProblem(position, "is out of range 0 to " + std::to_string(kMaxCoordinate),
+                            text);
+    }
+    value = static_cast<std::int32_t>(number);
+    return {};
+}
+
+TripLine ReadTrip(const SplitValues& split) {
+    std::array<std::int32_t, kValuesPerTrip> coordinates{};
+    for (std::size_t k = 0; k < kValuesPerTrip; ++k) {
+        std::string problem = ReadCoordinate(split.values[k], k + 1, coordinates[k]);
+        if (!problem.empty()) return Malformed(std::move(problem));
+    }
+    TripLine line;
+    line.kind = LineKind::Trip;
+    line.origin = {coordinates[0], coordinates[1]};
+    line.destination = {coordinates[2], coordinates[3]};
+    return line;
+}
+
+}  // namespace
+
+TripLine ParseTripLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string_view text = TrimBlanks(line);
+    if (text.empty() || text.front() == '#') return {};
+    const SplitValues split = Split(text);
+    if (split.emptyPosition != 0) {
+        return Malformed("value " + std::to_string(split.emptyPosition) + " is empty");
+    }
+    if (split.count != kValuesPerTrip) {
+        return Malformed("expected " + std::to_string(kValuesPerTrip) + " values, found " +
+                         std::to_string(split.count));
+    }
+    return ReadTrip(split);
+}
+
+}  // namespace kel::trips
