@@ -159,9 +159,13 @@ void ComputeFigures(TripKind kind, TripState& trip, const AssumptionSet& assumpt
 std::string FormatLitres(std::int32_t millilitres) {
     const std::int64_t amount = millilitres;
     const std::int64_t magnitude = amount < 0 ? -amount : amount;
-    std::string fraction = std::to_string(magnitude % 1000);
-    fraction.insert(0, 3 - fraction.size(), '0');
-    return (amount < 0 ? "-" : "") + std::to_string(magnitude / 1000) + "," + fraction;
+    const std::string fraction = std::to_string(magnitude % 1000);
+    std::string text = amount < 0 ? "-" : "";
+    text.append(std::to_string(magnitude / 1000));
+    text.append(",");
+    text.append(3 - fraction.size(), '0');
+    text.append(fraction);
+    return text;
 }
 
 }  // namespace kel
