@@ -10,18 +10,17 @@ using P = Parameter;
 const std::array<ParameterInfo, kParameterCount> Parameters = {{
     {P::KelRoadSpeed, "KelRoadSpeed", "SpinEdit1", "Kel Speed on Road [km/h]", "km/h", 0, 80, 40},
     {P::CarRoadSpeed, "CarRoadSpeed", "SpinEdit2", "Car Speed on Road [km/h]", "km/h", 0, 80, 40},
-    {P::MaxiRoadSpeed, "MaxiRoadSpeed", "SpinEdit3", "Maxi-kel Speed on Road [km/th", "km/h", 0,
-     80, 30},
+    {P::MaxiRoadSpeed, "MaxiRoadSpeed", "SpinEdit3", "Maxi-kel Speed on Road [km/th", "km/h", 0, 80,
+     30},
     {P::RailSpeed, "RailSpeed", "SpinEdit4", "Average Speed on Rail [km/h]", "km/h", 0, 175, 120},
     {P::CarHighwaySpeed, "CarHighwaySpeed", "SpinEdit5", "Car Speed on Highway [km/h]", "km/h", 0,
      130, 50},
     {P::JunctionDelay, "JunctionDelay", "SpinEdit6", "Junction Delay [sec]", "s", 5, 60, 25},
-    {P::HighwayRailFactor, "HighwayRailFactor", "SpinEdit7", "Highway/Rail factor [%]", "%", 0,
-     100, 75},
+    {P::HighwayRailFactor, "HighwayRailFactor", "SpinEdit7", "Highway/Rail factor [%]", "%", 0, 100,
+     75},
     {P::MaxiDetourFactor, "MaxiDetourFactor", "SpinEdit8", "Maxi-kel Detour Factor [%]", "%", 100,
      300, 150},
-    {P::MaxiFillFactor, "MaxiFillFactor", "SpinEdit9", "Maxi-kel Fill Factor [%]", "%", 0, 100,
-     50},
+    {P::MaxiFillFactor, "MaxiFillFactor", "SpinEdit9", "Maxi-kel Fill Factor [%]", "%", 0, 100, 50},
     {P::CarFillFactor, "CarFillFactor", "SpinEdit10", "Kel/Car Fill Factor [% of 4]",
      "% of 4 seats", 25, 100, 30},
     {P::KelRoadEfficiency, "KelRoadEfficiency", "SpinEdit11",
@@ -36,15 +35,13 @@ const std::array<ParameterInfo, kParameterCount> Parameters = {{
      "Car Energy Efficiency on Highway [km/l]", "km/l", 5, 50, 15},
     {P::MaxiRailEfficiency, "MaxiRailEfficiency", "SpinEdit16",
      "Maxi-kel Energy Eff. on Rail [km/l]", "km/l", 5, 100, 15},
-    {P::KelTrainFactor, "KelTrainFactor", "SpinEdit17", "Kel Train (5) Energy Red. Factor [%]",
-     "%", 30, 100, 45},
-    {P::MaxiTrainFactor, "MaxiTrainFactor", "SpinEdit18",
-     "Maxi Train (5) Energy Red. Factor [%]", "%", 30, 100, 40},
+    {P::KelTrainFactor, "KelTrainFactor", "SpinEdit17", "Kel Train (5) Energy Red. Factor [%]", "%",
+     30, 100, 45},
+    {P::MaxiTrainFactor, "MaxiTrainFactor", "SpinEdit18", "Maxi Train (5) Energy Red. Factor [%]",
+     "%", 30, 100, 40},
 }};
 
-const ParameterInfo& InfoOf(Parameter parameter) {
-    return Parameters[static_cast<int>(parameter)];
-}
+const ParameterInfo& InfoOf(Parameter parameter) { return Parameters[static_cast<int>(parameter)]; }
 
 std::optional<Parameter> ParameterNamed(std::string_view name) {
     for (const ParameterInfo& info : Parameters) {

@@ -18,11 +18,17 @@ long double Checked(long double result) {
 
 }  // namespace
 
-Extended operator+(Extended a, Extended b) { return Extended(Extended::Raw{}, Checked(a.value_ + b.value_)); }
+Extended operator+(Extended a, Extended b) {
+    return Extended(Extended::Raw{}, Checked(a.value_ + b.value_));
+}
 
-Extended operator-(Extended a, Extended b) { return Extended(Extended::Raw{}, Checked(a.value_ - b.value_)); }
+Extended operator-(Extended a, Extended b) {
+    return Extended(Extended::Raw{}, Checked(a.value_ - b.value_));
+}
 
-Extended operator*(Extended a, Extended b) { return Extended(Extended::Raw{}, Checked(a.value_ * b.value_)); }
+Extended operator*(Extended a, Extended b) {
+    return Extended(Extended::Raw{}, Checked(a.value_ * b.value_));
+}
 
 Extended operator/(Extended a, Extended b) {
     if (b.value_ == 0) {

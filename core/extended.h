@@ -24,8 +24,8 @@ public:
     // The extended value nearest to numerator / denominator (one correctly rounded
     // division of exact integers), e.g. Ratio(697, 10) is the value nearest to 69.7.
     static constexpr Extended Ratio(std::int64_t numerator, std::int64_t denominator) {
-        return Extended(Raw{}, static_cast<long double>(numerator) /
-                                   static_cast<long double>(denominator));
+        return Extended(
+            Raw{}, static_cast<long double>(numerator) / static_cast<long double>(denominator));
     }
 
     friend Extended operator+(Extended a, Extended b);

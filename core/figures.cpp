@@ -68,7 +68,8 @@ void RoadOnlyFigures(TripState& t, const AssumptionSet& a, TextSink& sink) {
     sink.Write(OutputField::Edit4, EnergyText("Kel", t.KelEnergy));
 
     const std::int32_t maxiRoadProduct = CheckedMul(t.RoadLength, a[P::MaxiDetourFactor]);
-    const Extended maxiFuel = Extended(maxiRoadProduct) / kPercent / Extended(a[P::MaxiRoadEfficiency]);
+    const Extended maxiFuel =
+        Extended(maxiRoadProduct) / kPercent / Extended(a[P::MaxiRoadEfficiency]);
     t.MaxiEnergy = Round(maxiFuel / Passengers(kMaxiSeats, a[P::MaxiFillFactor]));
     sink.Write(OutputField::Edit5, EnergyText("Maxi-kel", t.MaxiEnergy));
 
@@ -88,7 +89,8 @@ void RailFigures(TripState& t, const AssumptionSet& a, TextSink& sink) {
     const Extended railMs(WholeMetresPerSecond(a[P::RailSpeed]));
     const std::int32_t maxiRoadMs = WholeMetresPerSecond(a[P::MaxiRoadSpeed]);
 
-    t.RoadLength = Round(Extended(CheckedAdd(t.AccessDistance, t.EgressDistance)) * kRoadDetourFactor);
+    t.RoadLength =
+        Round(Extended(CheckedAdd(t.AccessDistance, t.EgressDistance)) * kRoadDetourFactor);
     const Extended road(t.RoadLength);
     const Extended rail(t.RailLength);
     // One junction delay more than the junctions on the route; left unrounded.

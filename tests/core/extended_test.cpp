@@ -24,8 +24,8 @@ TEST(ExtendedTest, RoundGoesToTheEvenNeighbourAtHalves) {
     const struct {
         std::int64_t numerator, denominator;
         std::int32_t rounded;
-    } cases[] = {{5, 2, 2}, {3, 2, 2}, {-3, 2, -2}, {-5, 2, -2}, {1, 2, 0}, {7, 2, 4},
-                 {-1, 3, 0}, {2, 3, 1}, {-2, 3, -1}, {10, 1, 10}};
+    } cases[] = {{5, 2, 2}, {3, 2, 2},  {-3, 2, -2}, {-5, 2, -2}, {1, 2, 0},
+                 {7, 2, 4}, {-1, 3, 0}, {2, 3, 1},   {-2, 3, -1}, {10, 1, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.numerator << "/" << c.denominator);
         EXPECT_EQ(Round(Extended::Ratio(c.numerator, c.denominator)), c.rounded);
@@ -67,8 +67,9 @@ TEST(ExtendedTest, KmhToMetresPerSecondAtHalves) {
     const struct {
         std::int64_t kmh;
         std::int32_t ms;
-    } cases[] = {{9, 2},   {27, 8},   {45, 12},  {63, 18},  {81, 22},  {99, 28}, {117, 32},
-                 {135, 38}, {153, 42}, {171, 48}, {40, 11}, {50, 14}, {120, 33}, {30, 8}, {1, 0}};
+    } cases[] = {{9, 2},   {27, 8},   {45, 12},  {63, 18},  {81, 22},
+                 {99, 28}, {117, 32}, {135, 38}, {153, 42}, {171, 48},
+                 {40, 11}, {50, 14},  {120, 33}, {30, 8},   {1, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(Round(Extended(c.kmh) / kmhPerMs), c.ms) << c.kmh << " km/h";
     }

@@ -15,9 +15,9 @@ struct PointCase {
 // 55, 95, 115 and 175 pixels a double-precision product rounds the other way.
 TEST(MapDistanceTest, PointFormFromOrigin) {
     const PointCase cases[] = {
-        {1, 0, 70},      {1, 1, 99},      {3, 4, 348},     {5, 0, 348},   {15, 0, 1046},
-        {55, 0, 3833},   {95, 0, 6621},   {115, 0, 8015},  {175, 0, 12197}, {100, 0, 6970},
-        {0, 55, 3833},   {-33, -44, 3833}, {0, 0, 0},
+        {1, 0, 70},    {1, 1, 99},       {3, 4, 348},    {5, 0, 348},     {15, 0, 1046},
+        {55, 0, 3833}, {95, 0, 6621},    {115, 0, 8015}, {175, 0, 12197}, {100, 0, 6970},
+        {0, 55, 3833}, {-33, -44, 3833}, {0, 0, 0},
     };
     for (const PointCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");

@@ -112,9 +112,9 @@ TEST_F(RouteTableTest, EntriesByNumberOfJunctions) {
             characters += table.Lookup(a, b).size();
         }
     }
-    const std::map<std::size_t, int> expected = {
-        {2, 154}, {3, 264}, {4, 355}, {5, 404},  {6, 404},  {7, 399}, {8, 365},
-        {9, 313}, {10, 240}, {11, 152}, {12, 88}, {13, 36}, {14, 14}, {15, 4}};
+    const std::map<std::size_t, int> expected = {{2, 154}, {3, 264}, {4, 355}, {5, 404},  {6, 404},
+                                                 {7, 399}, {8, 365}, {9, 313}, {10, 240}, {11, 152},
+                                                 {12, 88}, {13, 36}, {14, 14}, {15, 4}};
     EXPECT_EQ(byCount, expected);
     EXPECT_EQ(characters, 42692u);
 }

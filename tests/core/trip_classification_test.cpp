@@ -71,17 +71,16 @@ TEST(ClassifyTripTest, ThresholdAndMarginBoundaries) {
         std::int32_t direct, access, egress, rail;
         TripKind kind;
     } cases[] = {
-        {1999, 0, 0, 0, TripKind::Bicycle},
-        {2000, 0, 0, 0, TripKind::Rail},
-        {2000, 1000, 1000, 0, TripKind::RoadOnly},   // margin 0
-        {2000, 1000, 999, 1, TripKind::Rail},        // 1 div 2 is 0: margin 1
-        {4182, 348, 2023, 4274, TripKind::RoadOnly}, // margin -326
-        {5000, 1000, 1862, 4275, TripKind::Rail},    // 4275 div 2 = 2137: margin 1
+        {1999, 0, 0, 0, TripKind::Bicycle},           {2000, 0, 0, 0, TripKind::Rail},
+        {2000, 1000, 1000, 0, TripKind::RoadOnly},    // margin 0
+        {2000, 1000, 999, 1, TripKind::Rail},         // 1 div 2 is 0: margin 1
+        {4182, 348, 2023, 4274, TripKind::RoadOnly},  // margin -326
+        {5000, 1000, 1862, 4275, TripKind::Rail},     // 4275 div 2 = 2137: margin 1
         {5000, 1000, 1863, 4275, TripKind::RoadOnly},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.direct << " " << c.access << " " << c.egress << " "
-                                        << c.rail);
+        SCOPED_TRACE(testing::Message()
+                     << c.direct << " " << c.access << " " << c.egress << " " << c.rail);
         EXPECT_EQ(ClassifyTrip(c.direct, c.access, c.egress, c.rail), c.kind);
     }
 }

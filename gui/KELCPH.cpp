@@ -1,0 +1,316 @@
+#include "KELCPH.h"
+
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "assumptions.h"
+#include "caption_label.h"
+#include "client_area.h"
+#include "core/figures.h"
+#include "core/junction_network.h"
+#include "core/trip_classification.h"
+#include "fonts.h"
+#include "toolkit/clipboard.h"
+#include "toolkit/failure_report.h"
+#include "toolkit/window_capture.h"
+#include "window_colours.h"
+
+namespace kel::gui {
+namespace {
+
+constexpr int kClientWidth = 904;
+constexpr int kClientHeight = 722;
+constexpr int kMapHeight = 722;
+constexpr int kCircleRadius = 5;
+constexpr int kTripPenWidth = 3;
+
+const QColor kGreen(0, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+
+struct LabelLayout {
+    const char* name;
+    QRect geometry;
+    const char* caption;
+};
+
+const LabelLayout kLabels[] = {
+    {"Label1", {664, 104, 166, 24}, "1) Select O and D"},
+    {"Label2", {664, 136, 175, 24}, "2) Calculate Travel"},
+    {"Label3", {664, 576, 192, 24}, "3) Select New Route"},
+    {"Label4", {696, 312, 112, 24}, "Travel Time"},
+    {"Label5", {656, 440, 201, 24}, "Energy Cons. / pass.:"},
+    {"Label6", {680, 216, 129, 24}, "Travel Length"},
+};
+
+struct FieldLayout {
+    const char* name;
+    int top;
+    const char* accessibleName;
+};
+
+// Edit1..Edit8 in creation order; their numbering does not follow the screen order.
+const FieldLayout kFields[] = {
+    {"Edit1", 376, "Travel time by kel"},
+    {"Edit2", 408, "Travel time by maxi-kel"},
+    {"Edit3", 472, "Energy per passenger by car"},
+    {"Edit4", 504, "Energy per passenger by kel"},
+    {"Edit5", 536, "Energy per passenger by maxi-kel"},
+    {"Edit6", 344, "Travel time by car"},
+    {"Edit7", 248, "Road length"},
+    {"Edit8", 280, "Rail length"},
+};
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect geometry,
+                        int fontPixels) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(QString::fromLatin1(caption));
+    button->setGeometry(geometry);
+    button->setFont(DesignFont(fontPixels, true));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* MakeField(QWidget* parent, const char* name, const char* accessibleName, QRect geometry,
+                     const QFont& font) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setAccessibleName(QString::fromLatin1(accessibleName));
+    field->setGeometry(geometry);
+    field->setFont(font);
+    return field;
+}
+
+// Writes each figure's text into its field as soon as the calculation produces it.
+class FieldSink : public TextSink {
+public:
+    explicit FieldSink(const std::array<QLineEdit*, 9>& edits) : edits_(edits) {}
+    void Write(OutputField field, const std::string& text) override {
+        QLineEdit* edit = edits_[static_cast<int>(field)];
+        edit->setText(QString::fromStdString(text));
+        // Show the start of a text longer than the field, as a freshly set field does.
+        edit->setCursorPosition(0);
+    }
+
+private:
+    const std::array<QLineEdit*, 9>& edits_;
+};
+
+QPoint JunctionPosition(int junction) { return {JunctionX[junction], JunctionY[junction]}; }
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("KEL NETWORK DIRADERODU"));
+    SetButtonFaceBackground(*this);
+    setFont(DesignFont(kSmallFontPixels));
+    BuildControls();
+    move(0, 0);
+    resize(kClientWidth, kClientHeight);
+    client_->resize(kClientWidth, kClientHeight);
+    FormCreate();
+}
+
+QWidget& TForm1::Client() { return *client_; }
+
+void TForm1::BuildControls() {
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+
+    client_ = new ClientArea(
+        nullptr, [this](QPoint p) { Guarded([&] { Image1MouseDown(p); }); },
+        [this](QSize size) {
+            if (Image1 != nullptr) Image1->setGeometry(0, 0, size.width(), kMapHeight);
+        });
+    client_->setMinimumSize(kClientWidth, kClientHeight);
+    SetButtonFaceBackground(*client_);
+
+    // Creation order is stacking order: every control lies above the map.
+    Image1 = new ImageView(client_);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Map"));
+    Image1->setGeometry(0, 0, kClientWidth, kMapHeight);
+    Image1->SetPicture(Picture::FromBitmap(QImage(QStringLiteral(":/map_picture.bmp"))));
+    connect(Image1, &ImageView::Pressed, this,
+            [this](QPoint p) { Guarded([&] { Image1MouseDown(p); }); });
+
+    for (const LabelLayout& layout : kLabels) {
+        auto* label = new CaptionLabel(QString::fromLatin1(layout.caption), client_);
+        label->setObjectName(QString::fromLatin1(layout.name));
+        label->setGeometry(layout.geometry);
+        label->setFont(DesignFont(kLargeFontPixels, true));
+        label->setAutoFillBackground(true);
+    }
+    Rute = MakeButton(client_, "Rute", "Show Route", {648, 168, 217, 41}, kLargeFontPixels);
+    Ny = MakeButton(client_, "Ny", "New O/D", {648, 608, 217, 41}, kLargeFontPixels);
+    for (std::size_t i = 0; i < std::size(kFields); ++i) {
+        const FieldLayout& field = kFields[i];
+        edits_[i] = MakeField(client_, field.name, field.accessibleName, {648, field.top, 217, 21},
+                              DesignFont(kSmallFontPixels));
+    }
+    Button1 = MakeButton(client_, "Button1", "ASSUMPTIONS", {648, 664, 217, 25}, kSmallFontPixels);
+    Edit9 = MakeField(client_, "Edit9", "Bicycle notice", {288, 576, 257, 28},
+                      DesignFont(kMediumFontPixels, true));
+    Edit9->setText(QStringLiteral("PLEASE USE YOUR BICYCLE"));
+    Edit9->hide();
+    edits_[8] = Edit9;
+
+    connect(Rute, &QPushButton::clicked, this, [this] { Guarded([&] { RuteClick(); }); });
+    connect(Ny, &QPushButton::clicked, this, [this] { Guarded([&] { NyClick(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([&] { Button1Click(); }); });
+
+    // Tab order: "New O/D", "Show Route", Edit1..Edit8, "ASSUMPTIONS", the notice.
+    QWidget* previous = Ny;
+    for (QWidget* next : {static_cast<QWidget*>(Rute), static_cast<QWidget*>(edits_[0])}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    for (int i = 1; i < 8; ++i) {
+        setTabOrder(previous, edits_[i]);
+        previous = edits_[i];
+    }
+    setTabOrder(previous, Button1);
+    setTabOrder(Button1, Edit9);
+
+    scroll_->setWidget(client_);
+    Ny->setFocus();
+}
+
+// Start-up: the clean map goes on the clipboard while the "ASSUMPTIONS" button still
+// shows, then the button is hidden. A clipboard failure is reported and the remaining
+// steps still run, so the program never works with unset flags or empty network tables.
+void TForm1::FormCreate() {
+    Guarded([&] { PutBitmapOnClipboard(CaptureClientArea(*client_)); });
+    Button1->hide();
+    trip_.OriginSet = false;
+    trip_.DestinationSet = false;
+    FillNetworkTables();
+}
+
+void TForm1::DrawCircle(MapPoint centre) {
+    Image1->Drawing().Ellipse(centre.x - kCircleRadius, centre.y - kCircleRadius,
+                              centre.x + kCircleRadius, centre.y + kCircleRadius);
+}
+
+void TForm1::Image1MouseDown(QPoint position) {
+    Button1->show();
+    Ny->show();
+    Rute->show();
+    const MapPoint point{position.x(), position.y()};
+    Canvas& canvas = Image1->Drawing();
+    if (!trip_.OriginSet) {
+        canvas.SetPenWidth(kTripPenWidth);
+        canvas.SetBrushColour(kGreen);
+        canvas.SetPenColour(kGreen);
+        DrawCircle(point);
+        trip_.OriginPoint = point;
+    } else if (!trip_.DestinationSet) {
+        canvas.SetPenWidth(kTripPenWidth);
+        canvas.SetBrushColour(kRed);
+        canvas.SetPenColour(kRed);
+        DrawCircle(point);
+        trip_.DestinationPoint = point;
+        trip_.DestinationSet = true;
+    }
+    trip_.OriginSet = true;
+}
+
+void TForm1::ShowNoticeAndAssumptions() {
+    Edit9->hide();
+    Button1->show();
+}
+
+// The yellow line between the two markers, with the pen width then in effect.
+void TForm1::DrawRoadOnlyTrip() {
+    Canvas& canvas = Image1->Drawing();
+    canvas.SetPenColour(kYellow);
+    canvas.MoveTo(trip_.OriginPoint.x, trip_.OriginPoint.y);
+    canvas.LineTo(trip_.DestinationPoint.x, trip_.DestinationPoint.y);
+}
+
+// Entry and exit circles, the two road legs, then the route; the lines lie over the circles.
+void TForm1::DrawRailTrip() {
+    Canvas& canvas = Image1->Drawing();
+    const QPoint entry = JunctionPosition(trip_.OriginJunction);
+    const QPoint exit = JunctionPosition(trip_.DestinationJunction);
+    canvas.SetPenWidth(kTripPenWidth);
+    canvas.SetBrushColour(kGreen);
+    canvas.SetPenColour(kGreen);
+    DrawCircle({entry.x(), entry.y()});
+    canvas.SetBrushColour(kRed);
+    canvas.SetPenColour(kRed);
+    DrawCircle({exit.x(), exit.y()});
+    canvas.SetPenColour(kYellow);
+    canvas.MoveTo(entry.x(), entry.y());
+    canvas.LineTo(trip_.OriginPoint.x, trip_.OriginPoint.y);
+    canvas.MoveTo(exit.x(), exit.y());
+    canvas.LineTo(trip_.DestinationPoint.x, trip_.DestinationPoint.y);
+    canvas.SetPenWidth(kTripPenWidth);
+    canvas.SetPenColour(kYellow);
+    canvas.MoveTo(entry.x(), entry.y());
+    for (int i = 0; i < trip_.RouteCount; ++i) {
+        const QPoint next = JunctionPosition(trip_.RoutePath[i]);
+        canvas.LineTo(next.x(), next.y());
+    }
+    canvas.SetPenWidth(kTripPenWidth);
+}
+
+void TForm1::WriteFigures(TripKind kind) {
+    const AssumptionSet assumptions =
+        form2_ != nullptr ? form2_->ReadAssumptions() : AssumptionSet::Defaults();
+    FieldSink sink(edits_);
+    ComputeFigures(kind, trip_, assumptions, sink);
+}
+
+void TForm1::RuteClick() {
+    ShowNoticeAndAssumptions();
+    const TripKind kind = PlanTrip(trip_);
+    if (kind == TripKind::Bicycle) {
+        Edit9->show();
+        return;
+    }
+    if (kind == TripKind::RoadOnly) {
+        DrawRoadOnlyTrip();
+    } else {
+        DrawRailTrip();
+    }
+    WriteFigures(kind);
+}
+
+void TForm1::Refresh() {
+    Guarded([&] {
+        ShowNoticeAndAssumptions();
+        const std::optional<TripKind> kind = ReclassifyTrip(trip_);
+        if (!kind) return;
+        if (*kind == TripKind::Bicycle) {
+            Edit9->show();
+            return;
+        }
+        if (*kind == TripKind::RoadOnly) DrawRoadOnlyTrip();
+        WriteFigures(*kind);
+    });
+}
+
+void TForm1::NyClick() {
+    Image1->SetPicture(PictureFromClipboard());
+    trip_.OriginSet = false;
+    trip_.DestinationSet = false;
+    for (int i = 0; i < 8; ++i) edits_[i]->clear();
+    Edit9->hide();
+}
+
+// Shows the assumptions window; while it is open this does nothing, not even raise it.
+void TForm1::Button1Click() {
+    if (form2_ == nullptr || form2_->isVisible()) return;
+    form2_->show();
+    form2_->activateWindow();
+}
+
+}  // namespace kel::gui

@@ -1,0 +1,63 @@
+// The main window: the map with the rail network, where the user picks an origin and a
+// destination, and the column of buttons and output fields beside it.
+#pragma once
+
+#include <QLineEdit>
+#include <QWidget>
+#include <array>
+
+#include "core/trip_state.h"
+#include "toolkit/image_view.h"
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace kel::gui {
+
+class ClientArea;
+class TForm2;
+
+class TForm1 : public QWidget {
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The assumptions window whose fields the figures read and that "ASSUMPTIONS" shows.
+    void SetAssumptionsWindow(TForm2* form2) { form2_ = form2; }
+
+    // Recomputes the current trip with the assumptions as they are now.
+    void Refresh();
+
+    const TripState& Trip() const { return trip_; }
+    ImageView& Map() { return *Image1; }
+    QWidget& Client();
+
+private:
+    void BuildControls();
+    void FormCreate();
+    void Image1MouseDown(QPoint position);
+    void RuteClick();
+    void NyClick();
+    void Button1Click();
+
+    void DrawCircle(MapPoint centre);
+    void DrawRoadOnlyTrip();
+    void DrawRailTrip();
+    void WriteFigures(TripKind kind);
+    void ShowNoticeAndAssumptions();
+
+    QScrollArea* scroll_ = nullptr;
+    ClientArea* client_ = nullptr;
+    ImageView* Image1 = nullptr;
+    QPushButton* Rute = nullptr;
+    QPushButton* Ny = nullptr;
+    QPushButton* Button1 = nullptr;
+    // Edit1..Edit8 hold the figures, Edit9 the bicycle notice.
+    std::array<QLineEdit*, 9> edits_{};
+    QLineEdit* Edit9 = nullptr;
+
+    TripState trip_;
+    TForm2* form2_ = nullptr;
+};
+
+}  // namespace kel::gui

@@ -1,0 +1,91 @@
+#include "clipboard.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMimeData>
+#include <QSvgRenderer>
+#include <memory>
+#include <optional>
+
+#include "core/failure.h"
+
+namespace kel::gui {
+namespace {
+
+constexpr qsizetype kMaxSvgBytes = 16 * 1024 * 1024;
+const QString kQtImageFormat = QStringLiteral("application/x-qt-image");
+const QString kSvgFormat = QStringLiteral("image/svg+xml");
+
+void CheckSize(QSize size) {
+    if (size.width() > kMaxClipboardPictureSide || size.height() > kMaxClipboardPictureSide ||
+        qint64{size.width()} * size.height() > kMaxClipboardPicturePixels) {
+        throw Failure(QStringLiteral("The picture on the clipboard is too large: %1 x %2 pixels")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .toStdString());
+    }
+}
+
+bool IsBitmapFormat(const QString& format) {
+    return format != kSvgFormat && QImageReader::supportedMimeTypes().contains(format.toLatin1());
+}
+
+// Decodes encoded bitmap bytes, reading the header first so that a huge picture is refused
+// before any pixel memory is taken.
+std::optional<Picture> DecodeBitmap(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (!size.isValid()) return std::nullopt;
+    CheckSize(size);
+    const QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    return Picture::FromBitmap(image);
+}
+
+std::optional<Picture> DecodeSvg(const QByteArray& bytes) {
+    if (bytes.size() > kMaxSvgBytes) return std::nullopt;
+    auto renderer = std::make_shared<QSvgRenderer>(bytes);
+    if (!renderer->isValid()) return std::nullopt;
+    return Picture::FromVector(std::move(renderer));
+}
+
+std::optional<Picture> QtImage(const QMimeData& data) {
+    const QImage image = qvariant_cast<QImage>(data.imageData());
+    if (image.isNull()) return std::nullopt;
+    CheckSize(image.size());
+    return Picture::FromBitmap(image);
+}
+
+std::optional<Picture> PictureInFormat(const QMimeData& data, const QString& format) {
+    if (format == kQtImageFormat) return QtImage(data);
+    if (format == kSvgFormat) return DecodeSvg(data.data(format));
+    if (IsBitmapFormat(format)) return DecodeBitmap(data.data(format));
+    return std::nullopt;
+}
+
+}  // namespace
+
+void PutBitmapOnClipboard(const QImage& bitmap) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(bitmap);
+    const QMimeData* held = clipboard->mimeData();
+    if (held == nullptr || !held->hasImage()) throw Failure(kCannotOpenClipboardMessage);
+}
+
+Picture PictureFromClipboard() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr) throw Failure(kCannotOpenClipboardMessage);
+    for (const QString& format : data->formats()) {
+        if (std::optional<Picture> picture = PictureInFormat(*data, format)) return *picture;
+    }
+    throw Failure(kInvalidClipboardFormatMessage);
+}
+
+}  // namespace kel::gui

@@ -1,0 +1,30 @@
+// The system clipboard as the map window uses it: a bitmap goes on it at start-up, and
+// "New O/D" takes the first picture it holds back. Clipboard content comes from any
+// program, so what is loaded is bounded and checked.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "picture.h"
+
+namespace kel::gui {
+
+inline constexpr const char* kCannotOpenClipboardMessage = "Cannot open clipboard";
+inline constexpr const char* kInvalidClipboardFormatMessage = "Invalid clipboard format";
+
+// Largest picture taken from the clipboard, in pixels a side and in all.
+inline constexpr int kMaxClipboardPictureSide = 16384;
+inline constexpr qint64 kMaxClipboardPicturePixels = qint64{32} * 1024 * 1024;
+
+// Empties the clipboard and puts the bitmap on it. Fails with "Cannot open clipboard" when
+// the clipboard does not take it.
+void PutBitmapOnClipboard(const QImage& bitmap);
+
+// The first format on the clipboard, in the clipboard's own order, that is a bitmap or an
+// SVG picture. Fails with "Invalid clipboard format" when there is none, with
+// "Cannot open clipboard" when the clipboard cannot be read, and with a failure naming the
+// size when the picture is larger than the limits above.
+Picture PictureFromClipboard();
+
+}  // namespace kel::gui

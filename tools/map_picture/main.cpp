@@ -1,0 +1,39 @@
+// make-map-picture OUTPUT.bmp: draws the built-in map picture at build time, so that the
+// artwork is code that can be changed and rebuilt rather than an opaque binary file.
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+#include <cstdio>
+
+#include "bmp_check.h"
+#include "map_picture.h"
+#include "picture_layout.h"
+
+namespace {
+
+int Fail(const QString& message) {
+    std::fprintf(stderr, "make-map-picture: %s\n", qPrintable(message));
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-map-picture OUTPUT.bmp\n");
+        return 2;
+    }
+    // Taken before Qt sees the arguments, as it removes the ones it recognises.
+    const QString outputPath = QString::fromLocal8Bit(argv[1]);
+    // Build machines have no display; the offscreen platform still renders text.
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QGuiApplication application(argc, argv);
+
+    const QImage picture = kel::map_picture::DrawMapPicture();
+    if (!picture.save(outputPath, "BMP")) return Fail(outputPath + " could not be written");
+    const QString problem = kel::map_picture::CheckBmpFile(
+        outputPath, kel::map_picture::kPictureWidth, kel::map_picture::kPictureHeight);
+    if (!problem.isEmpty()) return Fail(outputPath + " " + problem);
+    return 0;
+}
