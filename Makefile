@@ -2,7 +2,6 @@
 .PHONY: run test bench asan deps clean
 
 PRESET_DEV = --preset dev
-KEL_TRIPS = build/dev/tools/kel_trips/kel-trips
 
 deps:
 	@scripts/install-deps.sh
@@ -10,7 +9,7 @@ deps:
 run: deps
 	cmake $(PRESET_DEV)
 	cmake --build $(PRESET_DEV)
-	$(KEL_TRIPS) samples/trips.txt
+	scripts/run-program.sh build/dev
 
 test: deps
 	cmake $(PRESET_DEV)
