@@ -80,6 +80,9 @@ QLineEdit* MakeField(QWidget* parent, const char* name, const char* accessibleNa
     field->setAccessibleName(QString::fromLatin1(accessibleName));
     field->setGeometry(geometry);
     field->setFont(font);
+    // The stand-in face runs a little wider than the design face; without this the longest
+    // figure text would not fit its field.
+    field->setTextMargins(-2, 0, -2, 0);
     return field;
 }
 
@@ -97,6 +100,12 @@ public:
 private:
     const std::array<QLineEdit*, 9>& edits_;
 };
+
+QFont FigureFont() {
+    QFont font = DesignFont(kSmallFontPixels);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
+    return font;
+}
 
 QPoint JunctionPosition(int junction) { return {JunctionX[junction], JunctionY[junction]}; }
 
@@ -153,7 +162,7 @@ void TForm1::BuildControls() {
     for (std::size_t i = 0; i < std::size(kFields); ++i) {
         const FieldLayout& field = kFields[i];
         edits_[i] = MakeField(client_, field.name, field.accessibleName, {648, field.top, 217, 21},
-                              DesignFont(kSmallFontPixels));
+                              FigureFont());
     }
     Button1 = MakeButton(client_, "Button1", "ASSUMPTIONS", {648, 664, 217, 25}, kSmallFontPixels);
     Edit9 = MakeField(client_, "Edit9", "Bicycle notice", {288, 576, 257, 28},
