@@ -1,19 +1,63 @@
 #include "assumptions.h"
 
+#include <QFrame>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "KELCPH.h"
+#include "assumption_notes.h"
+#include "caption_label.h"
 #include "fonts.h"
 #include "toolkit/failure_report.h"
+#include "toolkit/spin_field.h"
 #include "window_colours.h"
 
 namespace kel::gui {
+namespace {
+
+constexpr int kClientWidth = 904;
+constexpr int kClientHeight = 722;
+constexpr int kFieldLeft = 16;
+constexpr int kLabelLeft = 80;
+const QColor kMaroon(128, 0, 0);
+
+struct RowLayout {
+    int top;
+    const char* labelName;  // the label numbers do not follow the rows
+};
+
+// One row for each parameter, in the order of the parameter table.
+const RowLayout kRows[kParameterCount] = {
+    {24, "Label1"},   {56, "Label2"},   {88, "Label3"},   {120, "Label6"},  {152, "Label7"},
+    {200, "Label8"},  {232, "Label5"},  {264, "Label4"},  {296, "Label9"},  {328, "Label10"},
+    {376, "Label11"}, {408, "Label12"}, {440, "Label13"}, {472, "Label16"}, {504, "Label15"},
+    {536, "Label17"}, {568, "Label14"}, {600, "Label18"},
+};
+
+struct FrameLayout {
+    const char* name;
+    int top;
+    int height;
+};
+
+const FrameLayout kFrames[] = {
+    {"Bevel1", 16, 169},   // speeds
+    {"Bevel3", 192, 169},  // junction delay, distance and occupancy factors
+    {"Bevel2", 368, 265},  // energy efficiencies and train factors
+};
+
+}  // namespace
 
 TForm2::TForm2(TForm1& form1, QWidget* parent) : QWidget(parent), form1_(form1) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("ASSUMPTIONS"));
     SetButtonFaceBackground(*this);
     setFont(DesignFont(kSmallFontPixels));
+    // Closing the main window ends the program even while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    BuildFrames();
     Button1 = new QPushButton(QStringLiteral("RETURN"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setAccessibleName(QStringLiteral("RETURN"));
@@ -21,13 +65,83 @@ TForm2::TForm2(TForm1& form1, QWidget* parent) : QWidget(parent), form1_(form1) 
     Button1->setFont(DesignFont(kLargeFontPixels, true));
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, [this] { Guarded([&] { Button1Click(); }); });
+    BuildFields();
+    BuildNotes();
+
+    QWidget* previous = Button1;
+    for (SpinField* field : fields_) {
+        setTabOrder(previous, field);
+        previous = field;
+    }
+    setTabOrder(previous, Memo1);
+    // The first activation focuses "RETURN"; later ones return to the control that had it.
+    Button1->setFocus();
+
     move(0, 0);
-    resize(904, 722);
+    resize(kClientWidth, kClientHeight);
 }
 
-AssumptionSet TForm2::ReadAssumptions() const { return AssumptionSet::Defaults(); }
+void TForm2::BuildFrames() {
+    for (const FrameLayout& layout : kFrames) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(QString::fromLatin1(layout.name));
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        frame->setGeometry(8, layout.top, 457, layout.height);
+    }
+}
 
+void TForm2::BuildFields() {
+    for (int row = 0; row < kParameterCount; ++row) {
+        const ParameterInfo& info = Parameters[row];
+        const QString caption = QString::fromUtf8(info.caption.data(), info.caption.size());
+        auto* field = new SpinField(info.minimum, info.maximum, info.defaultValue, this);
+        field->setObjectName(QString::fromUtf8(info.field.data(), info.field.size()));
+        field->setAccessibleName(caption);
+        field->setGeometry(kFieldLeft, kRows[row].top, 49, 22);
+        fields_[row] = field;
+
+        auto* label = new CaptionLabel(caption, this);
+        label->setObjectName(QString::fromLatin1(kRows[row].labelName));
+        label->setFont(DesignFont(kLargeFontPixels, true));
+        label->move(kLabelLeft, kRows[row].top);
+        label->adjustSize();
+        label->resize(label->width(), 24);
+        label->setBuddy(field);
+        if (info.parameter == Parameter::CarHighwaySpeed) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, kMaroon);
+            label->setPalette(palette);
+        }
+    }
+}
+
+void TForm2::BuildNotes() {
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(QStringLiteral("Notes on the assumptions"));
+    Memo1->setGeometry(480, 16, 417, 617);
+    Memo1->setFont(DesignFont(kNotesFontPixels));
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setTabChangesFocus(true);
+    QStringList lines;
+    for (const std::string& line : AssumptionNoteLines()) lines << QString::fromStdString(line);
+    Memo1->setPlainText(lines.join(u'\n'));
+    Memo1->moveCursor(QTextCursor::Start);
+}
+
+AssumptionSet TForm2::ReadAssumptions() const {
+    AssumptionSet set;
+    for (int row = 0; row < kParameterCount; ++row) {
+        set.Set(Parameters[row].parameter, fields_[row]->value());
+    }
+    return set;
+}
+
+// "RETURN" takes the focus before it acts, so a field still being edited is committed
+// into its range, also when the button is pressed without a click (by a screen reader).
 void TForm2::Button1Click() {
+    Button1->setFocus(Qt::OtherFocusReason);
     hide();
     form1_.Refresh();
 }

@@ -1,15 +1,19 @@
-// The assumptions window: the 18 assumption fields beside notes that explain them, and
-// "RETURN", which hides the window and has the main window recompute its figures.
+// The assumptions window: the 18 assumption fields in three framed groups beside notes
+// that explain them, and "RETURN", which hides the window and has the main window
+// recompute its figures with the values as they then stand.
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 #include "core/assumptions.h"
 
+class QPlainTextEdit;
 class QPushButton;
 
 namespace kel::gui {
 
+class SpinField;
 class TForm1;
 
 class TForm2 : public QWidget {
@@ -19,11 +23,18 @@ public:
     // The values of the fields as they are now, uncommitted text included.
     AssumptionSet ReadAssumptions() const;
 
+    SpinField& Field(Parameter parameter) { return *fields_[static_cast<int>(parameter)]; }
+
 private:
+    void BuildFrames();
+    void BuildFields();
+    void BuildNotes();
     void Button1Click();
 
     TForm1& form1_;
     QPushButton* Button1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    std::array<SpinField*, kParameterCount> fields_{};
 };
 
 }  // namespace kel::gui
