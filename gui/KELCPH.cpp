@@ -5,12 +5,12 @@
 #include <QVBoxLayout>
 
 #include "assumptions.h"
-#include "caption_label.h"
 #include "client_area.h"
 #include "core/figures.h"
 #include "core/junction_network.h"
 #include "core/trip_classification.h"
 #include "fonts.h"
+#include "press_taking_controls.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/failure_report.h"
 #include "toolkit/window_capture.h"
@@ -64,7 +64,7 @@ const FieldLayout kFields[] = {
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect geometry,
                         int fontPixels) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* button = new CommandButton(QString::fromLatin1(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAccessibleName(QString::fromLatin1(caption));
     button->setGeometry(geometry);

@@ -7,8 +7,8 @@
 
 #include "KELCPH.h"
 #include "assumption_notes.h"
-#include "caption_label.h"
 #include "fonts.h"
+#include "press_taking_controls.h"
 #include "toolkit/failure_report.h"
 #include "toolkit/spin_field.h"
 #include "window_colours.h"
@@ -58,7 +58,7 @@ TForm2::TForm2(TForm1& form1, QWidget* parent) : QWidget(parent), form1_(form1) 
     setAttribute(Qt::WA_QuitOnClose, false);
 
     BuildFrames();
-    Button1 = new QPushButton(QStringLiteral("RETURN"), this);
+    Button1 = new CommandButton(QStringLiteral("RETURN"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setAccessibleName(QStringLiteral("RETURN"));
     Button1->setGeometry(288, 648, 369, 65);
