@@ -1,0 +1,23 @@
+# ---------------------------------------------------------------------------------------
+# Assumptions window: offscreen window test and the end-to-end check through AT-SPI
+# ---------------------------------------------------------------------------------------
+find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
+
+add_executable(assumptions_window_test ${CMAKE_CURRENT_LIST_DIR}/assumptions_window_test.cpp)
+target_link_libraries(assumptions_window_test PRIVATE gui Qt6::Test Qt6::Widgets)
+set_target_properties(assumptions_window_test PROPERTIES AUTOMOC ON)
+kel_target_settings(assumptions_window_test)
+
+# An unanswered modal box would hang the run: the timeout ends it.
+add_test(NAME assumptions_window_test COMMAND assumptions_window_test)
+set_tests_properties(assumptions_window_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                                                        TIMEOUT 120)
+
+# The real program on a private Xvfb display, driven with xdotool and read through the
+# accessibility bus as a screen reader reads it.
+add_test(NAME e2e_accessibility
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh /usr/bin/python3
+                 ${PROJECT_SOURCE_DIR}/tests/e2e/assumptions_accessibility.py
+                 $<TARGET_FILE:KELCPHproj>)
+set_tests_properties(e2e_accessibility PROPERTIES TIMEOUT 120)
+# --------------------------- end of assumptions window tests ---------------------------
