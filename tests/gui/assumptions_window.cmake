@@ -4,7 +4,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
 
 add_executable(assumptions_window_test ${CMAKE_CURRENT_LIST_DIR}/assumptions_window_test.cpp)
-target_link_libraries(assumptions_window_test PRIVATE gui Qt6::Test Qt6::Widgets)
+target_link_libraries(assumptions_window_test PRIVATE gui_test_support)
 set_target_properties(assumptions_window_test PROPERTIES AUTOMOC ON)
 kel_target_settings(assumptions_window_test)
 

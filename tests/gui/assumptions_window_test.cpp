@@ -7,7 +7,6 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -16,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -26,82 +24,23 @@
 #include "gui/KELCPH.h"
 #include "gui/assumptions.h"
 #include "gui/toolkit/spin_field.h"
+#include "gui_test_support.h"
+#include "trip_fixtures.h"
 
 using kel::Parameter;
 using kel::gui::SpinField;
 using kel::gui::TForm1;
 using kel::gui::TForm2;
+using namespace kel::gui::test;  // modal boxes, pixels and the trip fixtures
 
 namespace {
 
-const QPoint kRoadOrigin(400, 300);
-const QPoint kRoadDestination(460, 300);
-const QPoint kRailOrigin(160, 690);
-const QPoint kRailDestination(470, 160);
-const QPoint kBicycleOrigin(300, 400);
-const QPoint kBicycleDestination(320, 420);
-
-// Edit1..Edit8 with the default assumptions.
-const QStringList kRoadTexts = {
-    "Travel Time by Kel = 8 Min.",
-    "Travel Time by Maxi-kel = 15 Min.",
-    "Energy Consumption by Car = 0,348 liter",
-    "Energy Consumption by Kel = 0,209 liter",
-    "Energy Consumption by Maxi-kel = 0,151 liter",
-    "Travel Time by Car = 8 Min.",
-    "Road: 5018 m",
-    "Rail: 0 m",
-};
-const QStringList kRailTexts = {
-    "Travel Time by Kel = 34 min (29 = On-Line)",
-    "Travel Time by Maxi-kel = 39 min",
-    "Energy Consumption by Car = 2,846 liter",
-    "Energy Consumption by Kel = 0,722 liter",
-    "Energy Consumption by Maxi-kel = 0,347 liter",
-    "Travel Time by Car = 65 min",
-    "Road: 3143 m",
-    "Rail: 47308 m",
-};
 const QString kOld = QStringLiteral("old");
 const QStringList kOldTexts(8, kOld);
 
-const QRgb kYellow = qRgb(255, 255, 0) & 0xFFFFFFu;
-QRgb RgbAt(const QImage& image, QPoint point) { return image.pixel(point) & 0xFFFFFFu; }
+const QRgb kYellow = Rgb(255, 255, 0);
 
 int Row(Parameter parameter) { return static_cast<int>(parameter); }
-
-// Answers every modal box as soon as it shows, with OK, and keeps its text. Assertions
-// belong after the action that raised the box: inside the timer they would only leave it.
-class BoxAnswerer : public QObject {
-public:
-    BoxAnswerer() {
-        timer_.setInterval(20);
-        connect(&timer_, &QTimer::timeout, this, [this] { Answer(); });
-        timer_.start();
-    }
-    const QStringList& Texts() const { return texts_; }
-
-private:
-    void Answer() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (box == nullptr) {
-            texts_ << QStringLiteral("<not a message box>");
-            modal->close();
-            return;
-        }
-        texts_ << box->text();
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-            ok->click();
-        } else {
-            box->reject();
-        }
-    }
-
-    QTimer timer_;
-    QStringList texts_;
-};
 
 }  // namespace
 
@@ -164,13 +103,13 @@ private:
     bool TypeInto(Parameter parameter, const QString& text);
     void ClickReturn();
 
-    std::unique_ptr<BoxAnswerer> boxes_;
+    std::unique_ptr<ModalBoxAnswerer> boxes_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;
 };
 
 void AssumptionsWindowTest::init() {
-    boxes_ = std::make_unique<BoxAnswerer>();
+    boxes_ = std::make_unique<ModalBoxAnswerer>();
     QGuiApplication::clipboard()->clear();
     form1_ = std::make_unique<TForm1>();
     form2_ = std::make_unique<TForm2>(*form1_);
@@ -764,17 +703,5 @@ void AssumptionsWindowTest::closingMainWindowEndsProgram() {
     QCOMPARE(quitting.count(), 1);
 }
 
-int main(int argc, char** argv) {
-    // Qt complains on every start without a runtime folder; a private one per run.
-    QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/kel-assumptions-test-XXXXXX"));
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    }
-    QApplication application(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    AssumptionsWindowTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
-
+KEL_GUI_TEST_MAIN(AssumptionsWindowTest)
 #include "assumptions_window_test.moc"

@@ -96,4 +96,10 @@ QString DescribeRgb(QRgb rgb) {
     return QStringLiteral("rgb(%1,%2,%3)").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
 }
 
+QStringList ModalBoxAnswerer::Texts() const {
+    QStringList texts;
+    for (const SeenBox& box : boxes_) texts << box.text;
+    return texts;
+}
+
 }  // namespace kel::gui::test

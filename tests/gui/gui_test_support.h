@@ -38,6 +38,7 @@ class ModalBoxAnswerer : public QObject {
 public:
     ModalBoxAnswerer();
     const QList<SeenBox>& Boxes() const { return boxes_; }
+    QStringList Texts() const;
     void Forget() { boxes_.clear(); }
 
 private:

@@ -16,6 +16,7 @@
 #include "core/junction_network.h"
 #include "gui_test_support.h"
 #include "toolkit/failure_report.h"
+#include "trip_fixtures.h"
 
 using kel::gui::TForm1;
 using kel::gui::TForm2;
@@ -28,6 +29,8 @@ using kel::gui::test::Rgb;
 using kel::gui::test::RgbAt;
 using kel::gui::test::SeenBox;
 
+using namespace kel::gui::test;  // the trip fixtures
+
 namespace {
 
 const QRgb kGreen = Rgb(0, 255, 0);
@@ -36,34 +39,6 @@ const QRgb kYellow = Rgb(255, 255, 0);
 
 const QSize kClientSize(904, 722);
 
-const QPoint kRoadOrigin(400, 300);
-const QPoint kRoadDestination(460, 300);
-const QPoint kRailOrigin(160, 690);
-const QPoint kRailDestination(470, 160);
-const QPoint kBicycleOrigin(300, 400);
-const QPoint kBicycleDestination(320, 420);
-
-// Edit1..Edit8 in field order.
-const QStringList kRoadTexts = {
-    "Travel Time by Kel = 8 Min.",
-    "Travel Time by Maxi-kel = 15 Min.",
-    "Energy Consumption by Car = 0,348 liter",
-    "Energy Consumption by Kel = 0,209 liter",
-    "Energy Consumption by Maxi-kel = 0,151 liter",
-    "Travel Time by Car = 8 Min.",
-    "Road: 5018 m",
-    "Rail: 0 m",
-};
-const QStringList kRailTexts = {
-    "Travel Time by Kel = 34 min (29 = On-Line)",
-    "Travel Time by Maxi-kel = 39 min",
-    "Energy Consumption by Car = 2,846 liter",
-    "Energy Consumption by Kel = 0,722 liter",
-    "Energy Consumption by Maxi-kel = 0,347 liter",
-    "Travel Time by Car = 65 min",
-    "Road: 3143 m",
-    "Rail: 47308 m",
-};
 const QStringList kNoTexts(8);
 const QList<int> kRailRoute = {1, 2, 3, 4, 5, 6, 14, 18, 29, 36, 43, 54};
 
