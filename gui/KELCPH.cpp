@@ -231,7 +231,7 @@ void TForm1::Image1MouseDown(QPoint position) {
     trip_.OriginSet = true;
 }
 
-void TForm1::ShowNoticeAndAssumptions() {
+void TForm1::HideNoticeShowAssumptionsButton() {
     Edit9->hide();
     Button1->show();
 }
@@ -279,7 +279,7 @@ void TForm1::WriteFigures(TripKind kind) {
 }
 
 void TForm1::RuteClick() {
-    ShowNoticeAndAssumptions();
+    HideNoticeShowAssumptionsButton();
     const TripKind kind = PlanTrip(trip_);
     if (kind == TripKind::Bicycle) {
         Edit9->show();
@@ -295,7 +295,7 @@ void TForm1::RuteClick() {
 
 void TForm1::Refresh() {
     Guarded([&] {
-        ShowNoticeAndAssumptions();
+        HideNoticeShowAssumptionsButton();
         const std::optional<TripKind> kind = ReclassifyTrip(trip_);
         if (!kind) return;
         if (*kind == TripKind::Bicycle) {

@@ -44,7 +44,7 @@ private:
     void DrawRoadOnlyTrip();
     void DrawRailTrip();
     void WriteFigures(TripKind kind);
-    void ShowNoticeAndAssumptions();
+    void HideNoticeShowAssumptionsButton();
 
     QScrollArea* scroll_ = nullptr;
     ClientArea* client_ = nullptr;

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -181,6 +183,7 @@ private slots:
     void newOdThenShowRouteDrawsThinLineOnCleanMap();
     void newOdWithSvg_data();
     void newOdWithSvg();
+    void resizingWidensTheMapAndScrollsTheControls();
 
 private:
     QWidget* Child(const char* name) const;
@@ -693,4 +696,25 @@ void MainWindowTest::newOdWithSvg() {
 }
 
 KEL_GUI_TEST_MAIN(MainWindowTest)
+// A wider window widens the map control at its fixed height, without moving a control or
+// scaling the picture; a window smaller than the controls' extent scrolls.
+void MainWindowTest::resizingWidensTheMapAndScrollsTheControls() {
+    auto* scroll = form_->findChild<QScrollArea*>();
+    QVERIFY(scroll != nullptr);
+    const QRect ny = Child("Ny")->geometry();
+
+    form_->resize(1100, 800);
+    QTRY_COMPARE(form_->Map().geometry(), QRect(0, 0, 1100, 722));
+    QCOMPARE(Child("Ny")->geometry(), ny);
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    QCOMPARE(form_->Map().CurrentPicture().Size(), QSize(915, 730));
+
+    form_->resize(600, 400);
+    QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(scroll->verticalScrollBar()->isVisible());
+    QCOMPARE(form_->Map().geometry(), QRect(0, 0, 904, 722));
+    QCOMPARE(Child("Ny")->geometry(), ny);
+}
+
 #include "main_window_test.moc"
