@@ -128,6 +128,8 @@ QWidget& TForm1::Client() { return *client_; }
 void TForm1::BuildControls() {
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
+    // The map takes no keyboard focus: a press on it leaves the focus where it was.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -139,8 +139,11 @@ AssumptionSet TForm2::ReadAssumptions() const {
 }
 
 // "RETURN" takes the focus before it acts, so a field still being edited is committed
-// into its range, also when the button is pressed without a click (by a screen reader).
+// into its range. Taking the focus commits through the field's focus-out only while this
+// window is active; the field is committed here as well for a press that reaches an
+// inactive window (a screen reader's, or a click where no window manager activates it).
 void TForm2::Button1Click() {
+    if (auto* field = qobject_cast<SpinField*>(focusWidget())) field->Commit();
     Button1->setFocus(Qt::OtherFocusReason);
     hide();
     form1_.Refresh();

@@ -111,7 +111,6 @@ void SpinField::repeatTimerExpired() {
     if (heldArrow_ == QStyle::SC_None) return;
     startRepeatTimer(kRepeatInterval);
     if (!pointerOnHeldArrow_) return;
-    repeatedStep_ = true;
     stepBy(DirectionOf(heldArrow_));
 }
 
@@ -167,7 +166,7 @@ void SpinField::keyPressEvent(QKeyEvent* event) {
 }
 
 void SpinField::focusOutEvent(QFocusEvent* event) {
-    if (leavesForOwnWindow(*event)) commit();
+    if (leavesForOwnWindow(*event)) Commit();
     QAbstractSpinBox::focusOutEvent(event);
 }
 
@@ -195,7 +194,7 @@ void SpinField::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() != Qt::LeftButton || heldArrow_ == QStyle::SC_None) return;
     const QStyle::SubControl arrow = heldArrow_;
-    const bool click = !repeatedStep_ && arrowAt(event->position().toPoint()) == arrow;
+    const bool click = arrowAt(event->position().toPoint()) == arrow;
     releaseArrow();
     if (click) stepBy(DirectionOf(arrow));
 }
@@ -243,7 +242,6 @@ void SpinField::takeFocusFromMouse() {
 void SpinField::holdArrow(QStyle::SubControl arrow) {
     heldArrow_ = arrow;
     pointerOnHeldArrow_ = true;
-    repeatedStep_ = false;
     startRepeatTimer(kFirstRepeatDelay);
     update();
 }
@@ -266,7 +264,7 @@ bool SpinField::leavesForOwnWindow(const QFocusEvent& event) const {
     return QApplication::activeWindow() == window();
 }
 
-void SpinField::commit() {
+void SpinField::Commit() {
     const QString committed =
         QString::fromStdString(CommittedText(Utf8(text()), minimum_, maximum_));
     if (committed != text()) setText(committed);

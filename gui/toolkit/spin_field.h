@@ -32,6 +32,10 @@ public:
     std::int32_t minimum() const { return minimum_; }
     std::int32_t maximum() const { return maximum_; }
 
+    // Brings the text into range as leaving the field does: rewritten only when clamping
+    // changes the value.
+    void Commit();
+
     // One step in the direction of the sign of steps, whatever its size.
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& position) const override;
@@ -67,14 +71,12 @@ private:
     void holdArrow(QStyle::SubControl arrow);
     void releaseArrow();
     bool leavesForOwnWindow(const QFocusEvent& event) const;
-    void commit();
 
     std::int32_t minimum_;
     std::int32_t maximum_;
     QTimer repeatTimer_;
     QStyle::SubControl heldArrow_ = QStyle::SC_None;
     bool pointerOnHeldArrow_ = false;
-    bool repeatedStep_ = false;
 };
 
 }  // namespace kel::gui

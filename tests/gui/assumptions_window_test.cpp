@@ -469,17 +469,26 @@ void AssumptionsWindowTest::commitOnLeaving() {
 
 void AssumptionsWindowTest::returnCommitsBeforeRecalculating_data() {
     QTest::addColumn<bool>("byScreenReader");
-    QTest::newRow("clicked") << false;
-    QTest::newRow("pressed by a screen reader") << true;
+    QTest::addColumn<bool>("windowInactive");
+    QTest::newRow("clicked") << false << false;
+    QTest::newRow("pressed by a screen reader") << true << false;
+    QTest::newRow("pressed by a screen reader, window inactive") << true << true;
 }
 
-// A screen reader presses the button without moving the focus: the field is still left.
+// A screen reader presses the button without moving the focus, possibly while another
+// window is active: the field is still committed.
 void AssumptionsWindowTest::returnCommitsBeforeRecalculating() {
     QFETCH(bool, byScreenReader);
+    QFETCH(bool, windowInactive);
     ShowTrip(kRoadOrigin, kRoadDestination);
     QCOMPARE(Figures(), kRoadTexts);
     QVERIFY(OpenAssumptions());
     QVERIFY(TypeInto(Parameter::KelRoadSpeed, "200"));
+    if (windowInactive) {
+        form1_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
+        QCOMPARE(Field(Parameter::KelRoadSpeed).text(), QStringLiteral("200"));
+    }
 
     if (byScreenReader) {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(ReturnButton());

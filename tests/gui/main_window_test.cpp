@@ -333,6 +333,14 @@ void MainWindowTest::tabOrder() {
     }
     QCOMPARE(order, (QStringList{"Ny", "Rute", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6",
                                  "Edit7", "Edit8", "Button1", "Edit9"}));
+    // The chain closes without a stop on the map or its scrolling surface.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Ny"));
+
+    // Nor does a press on the map take the focus from the field being typed into.
+    Child("Edit7")->setFocus();
+    Press({300, 300});
+    QCOMPARE(QApplication::focusWidget(), Child("Edit7"));
 }
 
 void MainWindowTest::pressesPickOriginThenDestination_data() {

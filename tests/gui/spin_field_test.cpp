@@ -376,8 +376,9 @@ private slots:
         field.FireRepeat();
         QCOMPARE(field.text(), QStringLiteral("43"));
 
+        // The release over the arrow makes its one step, repeats or not.
         QTest::mouseRelease(&field, Qt::LeftButton, {}, up);
-        QCOMPARE(field.text(), QStringLiteral("43"));
+        QCOMPARE(field.text(), QStringLiteral("44"));
         QVERIFY(!field.pendingRepeat);
     }
 

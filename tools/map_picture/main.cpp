@@ -30,7 +30,10 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QGuiApplication application(argc, argv);
 
-    const QImage picture = kel::map_picture::DrawMapPicture();
+    QImage picture = kel::map_picture::DrawMapPicture();
+    // 72 pixels per inch, as the picture's header has always said.
+    picture.setDotsPerMeterX(2834);
+    picture.setDotsPerMeterY(2834);
     if (!picture.save(outputPath, "BMP")) return Fail(outputPath + " could not be written");
     const QString problem = kel::map_picture::CheckBmpFile(
         outputPath, kel::map_picture::kPictureWidth, kel::map_picture::kPictureHeight);
