@@ -15,12 +15,11 @@
 #include "toolkit/failure_report.h"
 #include "toolkit/window_capture.h"
 #include "window_colours.h"
+#include "window_size.h"
 
 namespace kel::gui {
 namespace {
 
-constexpr int kClientWidth = 904;
-constexpr int kClientHeight = 722;
 constexpr int kMapHeight = 722;
 constexpr int kCircleRadius = 5;
 constexpr int kTripPenWidth = 3;
@@ -118,8 +117,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setFont(DesignFont(kSmallFontPixels));
     BuildControls();
     move(0, 0);
-    resize(kClientWidth, kClientHeight);
-    client_->resize(kClientWidth, kClientHeight);
+    resize(kWindowClientSize);
+    client_->resize(kWindowClientSize);
     FormCreate();
 }
 
@@ -140,14 +139,14 @@ void TForm1::BuildControls() {
         [this](QSize size) {
             if (Image1 != nullptr) Image1->setGeometry(0, 0, size.width(), kMapHeight);
         });
-    client_->setMinimumSize(kClientWidth, kClientHeight);
+    client_->setMinimumSize(kWindowClientSize);
     SetButtonFaceBackground(*client_);
 
     // Creation order is stacking order: every control lies above the map.
     Image1 = new ImageView(client_);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Map"));
-    Image1->setGeometry(0, 0, kClientWidth, kMapHeight);
+    Image1->setGeometry(0, 0, kWindowClientSize.width(), kMapHeight);
     Image1->SetPicture(Picture::FromBitmap(QImage(QStringLiteral(":/map_picture.bmp"))));
     connect(Image1, &ImageView::Pressed, this,
             [this](QPoint p) { Guarded([&] { Image1MouseDown(p); }); });

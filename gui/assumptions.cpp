@@ -12,12 +12,11 @@
 #include "toolkit/failure_report.h"
 #include "toolkit/spin_field.h"
 #include "window_colours.h"
+#include "window_size.h"
 
 namespace kel::gui {
 namespace {
 
-constexpr int kClientWidth = 904;
-constexpr int kClientHeight = 722;
 constexpr int kFieldLeft = 16;
 constexpr int kLabelLeft = 80;
 const QColor kMaroon(128, 0, 0);
@@ -78,7 +77,7 @@ TForm2::TForm2(TForm1& form1, QWidget* parent) : QWidget(parent), form1_(form1) 
     Button1->setFocus();
 
     move(0, 0);
-    resize(kClientWidth, kClientHeight);
+    resize(kWindowClientSize);
 }
 
 void TForm2::BuildFrames() {
