@@ -1,7 +1,7 @@
 # Project-wide compile settings, applied per target.
 #
-# The figures depend on x87 extended arithmetic with round-to-nearest: nothing here may
-# enable -ffast-math, -mpc64 or -mlong-double-64/128.
+# The figures depend on extended arithmetic rounded to nearest after every operation:
+# nothing here may enable -ffast-math or change long double (-mlong-double-64/128).
 function(kel_target_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -fno-fast-math)
   if(KEL_SANITIZE)

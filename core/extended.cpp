@@ -1,7 +1,5 @@
 #include "extended.h"
 
-#include <cfenv>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -10,48 +8,46 @@
 namespace kel {
 namespace {
 
-long double Checked(long double result) {
-    if (std::isnan(result)) throw Failure(kInvalidOperationMessage);
-    if (std::isinf(result)) throw Failure(kOverflowMessage);
+arithmetic::Value Checked(const arithmetic::Value& result) {
+    if (arithmetic::IsNaN(result)) throw Failure(kInvalidOperationMessage);
+    if (arithmetic::IsInfinite(result)) throw Failure(kOverflowMessage);
     return result;
 }
 
 }  // namespace
 
 Extended operator+(Extended a, Extended b) {
-    return Extended(Extended::Raw{}, Checked(a.value_ + b.value_));
+    return Extended(Extended::Raw{}, Checked(arithmetic::Add(a.value_, b.value_)));
 }
 
 Extended operator-(Extended a, Extended b) {
-    return Extended(Extended::Raw{}, Checked(a.value_ - b.value_));
+    return Extended(Extended::Raw{}, Checked(arithmetic::Subtract(a.value_, b.value_)));
 }
 
 Extended operator*(Extended a, Extended b) {
-    return Extended(Extended::Raw{}, Checked(a.value_ * b.value_));
+    return Extended(Extended::Raw{}, Checked(arithmetic::Multiply(a.value_, b.value_)));
 }
 
 Extended operator/(Extended a, Extended b) {
-    if (b.value_ == 0) {
-        throw Failure(a.value_ == 0 ? kInvalidOperationMessage : kDivisionByZeroMessage);
+    if (arithmetic::IsZero(b.value_)) {
+        throw Failure(arithmetic::IsZero(a.value_) ? kInvalidOperationMessage
+                                                   : kDivisionByZeroMessage);
     }
-    return Extended(Extended::Raw{}, Checked(a.value_ / b.value_));
+    return Extended(Extended::Raw{}, Checked(arithmetic::Divide(a.value_, b.value_)));
 }
 
 Extended Sqrt(Extended a) {
-    if (a.value_ < 0) throw Failure(kInvalidOperationMessage);
-    return Extended(Extended::Raw{}, Checked(std::sqrt(a.value_)));
+    if (arithmetic::IsNegative(a.value_)) throw Failure(kInvalidOperationMessage);
+    return Extended(Extended::Raw{}, Checked(arithmetic::SquareRoot(a.value_)));
 }
 
 std::int32_t Round(Extended a) {
-    // rint follows the current rounding mode, which the program never changes from
-    // round-to-nearest-even; lround would send halves away from zero. (nearbyint rounds
-    // alike but saves and restores the floating-point environment on every call.)
-    const long double rounded = std::rint(a.value_);
-    if (rounded < static_cast<long double>(std::numeric_limits<std::int32_t>::min()) ||
-        rounded > static_cast<long double>(std::numeric_limits<std::int32_t>::max())) {
+    const arithmetic::Value rounded = arithmetic::RoundToIntegral(a.value_);
+    if (rounded < arithmetic::FromInteger(std::numeric_limits<std::int32_t>::min()) ||
+        rounded > arithmetic::FromInteger(std::numeric_limits<std::int32_t>::max())) {
         throw Failure(kOverflowMessage);
     }
-    return static_cast<std::int32_t>(rounded);
+    return static_cast<std::int32_t>(arithmetic::ToInteger(rounded));
 }
 
 }  // namespace kel

@@ -4,28 +4,25 @@
 // own to the nearest value, ties to even, in exactly the order the caller writes it.
 // Division by zero, 0 / 0 and overflow raise a Failure instead of yielding infinities
 // or NaNs. Figures computed in double precision differ from these at some exact halves,
-// so no figure may pass through double on its way.
+// so no figure may pass through double on its way. The arithmetic behind it is the x87
+// unit or a software type (extended_backend.h); the results are the same bit for bit.
 #pragma once
 
-#include <cfloat>
 #include <cstdint>
 
-#if LDBL_MANT_DIG != 64
-#error "Extended needs long double with a 64-bit significand (x86-64 GCC or Clang)."
-#endif
+#include "extended_backend.h"
 
 namespace kel {
 
 class Extended {
 public:
     // Exact: every 64-bit integer has an exact extended value.
-    explicit constexpr Extended(std::int64_t value) : value_(static_cast<long double>(value)) {}
+    explicit Extended(std::int64_t value) : value_(arithmetic::FromInteger(value)) {}
 
     // The extended value nearest to numerator / denominator (one correctly rounded
     // division of exact integers), e.g. Ratio(697, 10) is the value nearest to 69.7.
-    static constexpr Extended Ratio(std::int64_t numerator, std::int64_t denominator) {
-        return Extended(
-            Raw{}, static_cast<long double>(numerator) / static_cast<long double>(denominator));
+    static Extended Ratio(std::int64_t numerator, std::int64_t denominator) {
+        return Extended(numerator) / Extended(denominator);
     }
 
     friend Extended operator+(Extended a, Extended b);
@@ -35,15 +32,15 @@ public:
     friend Extended Sqrt(Extended a);
     friend std::int32_t Round(Extended a);
 
-    friend bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
-    friend bool operator<(Extended a, Extended b) { return a.value_ < b.value_; }
+    friend bool operator==(const Extended& a, const Extended& b) { return a.value_ == b.value_; }
+    friend bool operator<(const Extended& a, const Extended& b) { return a.value_ < b.value_; }
 
 private:
     // Tagged so that Extended(int) is never ambiguous with the integer constructor.
     struct Raw {};
-    constexpr Extended(Raw, long double value) : value_(value) {}
+    Extended(Raw, arithmetic::Value value) : value_(value) {}
 
-    long double value_;
+    arithmetic::Value value_;
 };
 
 // Each raises "Floating point overflow" when the exact result lies beyond the largest

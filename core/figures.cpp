@@ -12,10 +12,10 @@ namespace {
 
 using P = Parameter;
 
-constexpr Extended kKmhPerMetrePerSecond = Extended::Ratio(36, 10);
-constexpr Extended kRoadDetourFactor = Extended::Ratio(12, 10);
-constexpr Extended kSecondsPerMinute = Extended(60);
-constexpr Extended kPercent = Extended(100);
+const Extended kKmhPerMetrePerSecond = Extended::Ratio(36, 10);
+const Extended kRoadDetourFactor = Extended::Ratio(12, 10);
+const Extended kSecondsPerMinute = Extended(60);
+const Extended kPercent = Extended(100);
 constexpr std::int32_t kCarSeats = 4;
 constexpr std::int32_t kMaxiSeats = 10;
 

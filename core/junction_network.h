@@ -26,7 +26,7 @@ struct RouteLink {
 extern const std::array<RouteLink, kLinkCount> RouteLinks;
 
 // 69.7 metres per map pixel, as the nearest extended value.
-inline constexpr Extended MetresPerPixel = Extended::Ratio(697, 10);
+inline const Extended MetresPerPixel = Extended::Ratio(697, 10);
 
 // Straight distance between two map points in whole metres.
 std::int32_t MapDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);

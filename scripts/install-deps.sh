@@ -6,7 +6,11 @@ set -euo pipefail
 packages=(
   # build
   g++ make cmake pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev googletest
+  # the software extended type (1.81: 1.74 rounds some subtractions wrongly)
+  libboost1.81-dev
+  # the ARM64 cross build and its tests under emulation; memcheck of the software backend
+  g++-aarch64-linux-gnu qemu-user valgrind
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
   # the closest sans-serif to the windows' font, and a fallback family
   fonts-liberation2 fonts-dejavu-core
@@ -32,5 +36,11 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
+# Boost 1.74's headers conflict with 1.81's; take 1.74 out first if it is there.
+old_boost=$(dpkg-query -W -f='${Package} ${Status}\n' 'libboost1.74-dev' 'libboost-dev' 2>/dev/null |
+  awk '/install ok installed/ {print $1}' || true)
+if [ -n "$old_boost" ] && printf '%s\n' "${missing[@]}" | grep -qx libboost1.81-dev; then
+  "${sudo[@]}" apt-get remove -y -qq $old_boost
+fi
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

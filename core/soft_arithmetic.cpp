@@ -1,0 +1,34 @@
+#include "soft_arithmetic.h"
+
+namespace kel::soft {
+
+Value FromInteger(std::int64_t value) { return Value(value); }
+
+std::int64_t ToInteger(const Value& integral) { return integral.convert_to<std::int64_t>(); }
+
+Value Add(const Value& a, const Value& b) { return a + b; }
+Value Subtract(const Value& a, const Value& b) { return a - b; }
+Value Multiply(const Value& a, const Value& b) { return a * b; }
+Value Divide(const Value& a, const Value& b) { return a / b; }
+Value SquareRoot(const Value& a) { return sqrt(a); }
+
+Value RoundToIntegral(const Value& a) {
+    if (!boost::multiprecision::isfinite(a)) return a;
+    // From 2^63 on every value is an integer; below it floor fits 64 bits and the
+    // fraction a - floor(a) is exact, so the comparison with one half decides.
+    static const Value kAllIntegral = ldexp(Value(1), 63);
+    if (abs(a) >= kAllIntegral) return a;
+    const Value below = floor(a);
+    const Value fraction = a - below;
+    const Value half = ldexp(Value(1), -1);
+    std::int64_t result = below.convert_to<std::int64_t>();
+    if (fraction > half || (fraction == half && result % 2 != 0)) ++result;
+    return Value(result);
+}
+
+bool IsZero(const Value& a) { return a.is_zero(); }
+bool IsNegative(const Value& a) { return a < 0; }
+bool IsNaN(const Value& a) { return boost::multiprecision::isnan(a); }
+bool IsInfinite(const Value& a) { return boost::multiprecision::isinf(a); }
+
+}  // namespace kel::soft

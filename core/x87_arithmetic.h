@@ -1,0 +1,85 @@
+// Hardware backend of Extended: the x87 unit's 80-bit long double.
+//
+// The x87 unit rounds each result to the precision and in the direction its control
+// word selects, and that word belongs to the whole thread: a program linked with
+// -mpc64, a debugger or a library can lower it to 53 bits, and then some figures move by
+// one. So every rounding operation here checks the word and, when it is not 64-bit
+// precision with round-to-nearest, sets that for the one operation and puts the caller's
+// word back afterwards. The check is one store and one compare; the switch costs only
+// when someone has changed the word.
+#pragma once
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+#if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
+#define KEL_HAVE_X87_ARITHMETIC 1
+
+namespace kel::x87 {
+
+using Value = long double;
+
+namespace detail {
+
+// Bits 8-9 select the precision (11 = 64-bit significand), bits 10-11 the rounding
+// (00 = to nearest, ties to even).
+inline constexpr std::uint16_t kPrecisionAndRoundingBits = 0x0F00;
+inline constexpr std::uint16_t kFullPrecisionToNearest = 0x0300;
+
+inline std::uint16_t ControlWord() {
+    std::uint16_t word;
+    __asm__ __volatile__("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+// Runs operation(a, b) under full precision and round-to-nearest. The asm statements
+// name the operands and the result as memory they may change, so the compiler cannot
+// move the arithmetic out from between the two control-word loads.
+template <typename Operation>
+Value UnderFullPrecision(Operation operation, Value a, Value b) {
+    const std::uint16_t saved = ControlWord();
+    if ((saved & kPrecisionAndRoundingBits) == kFullPrecisionToNearest) return operation(a, b);
+    const std::uint16_t full =
+        static_cast<std::uint16_t>((saved & ~kPrecisionAndRoundingBits) | kFullPrecisionToNearest);
+    __asm__ __volatile__("fldcw %2" : "+m"(a), "+m"(b) : "m"(full));
+    Value result = operation(a, b);
+    __asm__ __volatile__("fldcw %1" : "+m"(result) : "m"(saved));
+    return result;
+}
+
+}  // namespace detail
+
+// Exact: a 64-bit integer fits the 64-bit significand, whatever the precision control.
+inline Value FromInteger(std::int64_t value) { return static_cast<Value>(value); }
+inline std::int64_t ToInteger(Value integral) { return static_cast<std::int64_t>(integral); }
+
+inline Value Add(Value a, Value b) {
+    return detail::UnderFullPrecision([](Value x, Value y) { return x + y; }, a, b);
+}
+inline Value Subtract(Value a, Value b) {
+    return detail::UnderFullPrecision([](Value x, Value y) { return x - y; }, a, b);
+}
+inline Value Multiply(Value a, Value b) {
+    return detail::UnderFullPrecision([](Value x, Value y) { return x * y; }, a, b);
+}
+inline Value Divide(Value a, Value b) {
+    return detail::UnderFullPrecision([](Value x, Value y) { return x / y; }, a, b);
+}
+inline Value SquareRoot(Value a) {
+    return detail::UnderFullPrecision([](Value x, Value) { return std::sqrt(x); }, a, a);
+}
+// rint follows the control word's rounding direction, which is forced to nearest-even
+// here; std::round and lround would send halves away from zero.
+inline Value RoundToIntegral(Value a) {
+    return detail::UnderFullPrecision([](Value x, Value) { return std::rint(x); }, a, a);
+}
+
+inline bool IsZero(Value a) { return a == 0; }
+inline bool IsNegative(Value a) { return a < 0; }
+inline bool IsNaN(Value a) { return std::isnan(a); }
+inline bool IsInfinite(Value a) { return std::isinf(a); }
+
+}  // namespace kel::x87
+
+#endif
