@@ -13,7 +13,7 @@ Value Divide(const Value& a, const Value& b) { return a / b; }
 Value SquareRoot(const Value& a) { return sqrt(a); }
 
 Value RoundToIntegral(const Value& a) {
-    if (!boost::multiprecision::isfinite(a)) return a;
+    if (!boost::multiprecision::isfinite(a) || a.is_zero()) return a;
     // From 2^63 on every value is an integer; below it floor fits 64 bits and the
     // fraction a - floor(a) is exact, so the comparison with one half decides.
     static const Value kAllIntegral = ldexp(Value(1), 63);
@@ -23,7 +23,8 @@ Value RoundToIntegral(const Value& a) {
     const Value half = ldexp(Value(1), -1);
     std::int64_t result = below.convert_to<std::int64_t>();
     if (fraction > half || (fraction == half && result % 2 != 0)) ++result;
-    return Value(result);
+    // Keep the sign of a negative value that rounds to zero, as the hardware does.
+    return result == 0 && a < 0 ? -Value(0) : Value(result);
 }
 
 bool IsZero(const Value& a) { return a.is_zero(); }

@@ -1,6 +1,7 @@
 """Differential test: kel-trips against the exact-arithmetic reference model.
 
 usage: run_differential.py KEL_TRIPS JUNCTION_SOURCE [--seed N] [--sets N] [--trips N]
+                           [--run-with LAUNCHER]
 
 Random trips, grouped by random assumption set, go through `kel-trips --json`; every
 column of every row, and the ordered list of texts written, must equal the reference
@@ -266,12 +267,12 @@ def _set_arguments(assumptions):
     return args
 
 
-def run_program(kel_trips, assumptions, trips, workdir, index):
+def run_program(launcher, kel_trips, assumptions, trips, workdir, index):
     path = os.path.join(workdir, "trips%03d.txt" % index)
     with open(path, "w", encoding="ascii") as out:
         for trip in trips:
             out.write("%d %d %d %d\n" % trip)
-    command = [kel_trips, "--json"] + _set_arguments(assumptions) + [path]
+    command = launcher + [kel_trips, "--json"] + _set_arguments(assumptions) + [path]
     done = subprocess.run(command, capture_output=True, text=True, timeout=60)
     if done.returncode != 0:
         raise SystemExit("%s exited with %d:\n%s" % (" ".join(command), done.returncode,
@@ -333,6 +334,8 @@ def main():
     parser.add_argument("--seed", type=int, default=20240611)
     parser.add_argument("--sets", type=int, default=80)
     parser.add_argument("--trips", type=int, default=50, help="trips per assumption set")
+    parser.add_argument("--run-with", default="",
+                        help="program that runs KEL_TRIPS, e.g. an emulator for a cross build")
     options = parser.parse_args()
 
     junctions = load_junctions(options.junction_source)
@@ -346,9 +349,10 @@ def main():
     cases = [(s, [random_trip(rng, junctions, threshold_offsets) for _ in range(options.trips)])
              for s in sets]
 
+    launcher = options.run_with.split()
     with tempfile.TemporaryDirectory(prefix="kel-differential-") as workdir:
         with ThreadPoolExecutor(max_workers=2) as pool:
-            runs = list(pool.map(lambda item: run_program(options.kel_trips, item[1][0],
+            runs = list(pool.map(lambda item: run_program(launcher, options.kel_trips, item[1][0],
                                                           item[1][1], workdir, item[0]),
                                  enumerate(cases)))
 

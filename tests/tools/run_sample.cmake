@@ -1,5 +1,6 @@
 # Runs kel-trips on the sample file, once by name and once on standard input, and checks
-# the exit status and the row of the sample's rail trip.
+# the exit status and the row of the sample's rail trip. LAUNCHER, when set, runs
+# kel-trips (an emulator for a cross build).
 set(rail_row "160,690,470,160,1,54,010203040506141829364354,Rail,42796,1465,1154,3143,47308,65,34,29,39,2846,722,347,")
 
 function(check_run label status output)
@@ -13,10 +14,10 @@ function(check_run label status output)
   endif()
 endfunction()
 
-execute_process(COMMAND "${KEL_TRIPS}" "${SAMPLE}"
+execute_process(COMMAND ${LAUNCHER} "${KEL_TRIPS}" "${SAMPLE}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE output)
 check_run("file argument" "${status}" "${output}")
 
-execute_process(COMMAND "${KEL_TRIPS}" -
+execute_process(COMMAND ${LAUNCHER} "${KEL_TRIPS}" -
                 INPUT_FILE "${SAMPLE}" RESULT_VARIABLE status OUTPUT_VARIABLE output)
 check_run("standard input" "${status}" "${output}")
