@@ -18,11 +18,19 @@ test: deps
 	cmake --build --preset asan
 	ctest --preset asan
 	ctest $(PRESET_DEV)
+	cmake --preset soft
+	cmake --build --preset soft
+	ctest --preset soft
+	cmake --preset aarch64
+	cmake --build --preset aarch64
+	ctest --preset aarch64
 
 bench: deps
 	cmake --preset release
 	cmake --build --preset release
-	scripts/run-benchmarks.sh build/release
+	cmake --preset release-soft
+	cmake --build --preset release-soft
+	scripts/run-benchmarks.sh build/release build/release-soft
 
 clean:
 	rm -rf build

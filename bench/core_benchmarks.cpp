@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/end_junction.h"
+#include "core/extended.h"
 #include "core/figures.h"
 #include "core/junction_network.h"
 #include "core/route_table.h"
@@ -12,6 +13,12 @@ namespace {
 
 constexpr std::int32_t kMapWidth = 904;
 constexpr std::int32_t kMapHeight = 722;
+
+// Names the arithmetic in the report's context, so figures of two builds are not mixed up.
+const bool kBackendNamed = [] {
+    benchmark::AddCustomContext("extended_backend", kExtendedBackendName);
+    return true;
+}();
 
 class DiscardingSink : public TextSink {
 public:
@@ -75,6 +82,17 @@ void BM_ShowRouteRailTrip(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShowRouteRailTrip);
+
+// One division and one multiplication, the commonest pair in the figures.
+void BM_ExtendedDivideMultiply(benchmark::State& state) {
+    const Extended divisor = Extended::Ratio(36, 10);
+    Extended value(1234567);
+    for (auto _ : state) {
+        value = value / divisor * divisor;
+        benchmark::DoNotOptimize(&value);
+    }
+}
+BENCHMARK(BM_ExtendedDivideMultiply);
 
 }  // namespace
 }  // namespace kel

@@ -34,17 +34,18 @@ inline std::uint16_t ControlWord() {
 }
 
 // Runs operation(a, b) under full precision and round-to-nearest. The asm statements
-// name the operands and the result as memory they may change, so the compiler cannot
-// move the arithmetic out from between the two control-word loads.
+// name the operands and the result as x87 registers they may change ("t" is the top of
+// the register stack, "u" the one below), so the compiler cannot move the arithmetic out
+// from between the two control-word loads.
 template <typename Operation>
 Value UnderFullPrecision(Operation operation, Value a, Value b) {
     const std::uint16_t saved = ControlWord();
     if ((saved & kPrecisionAndRoundingBits) == kFullPrecisionToNearest) return operation(a, b);
     const std::uint16_t full =
         static_cast<std::uint16_t>((saved & ~kPrecisionAndRoundingBits) | kFullPrecisionToNearest);
-    __asm__ __volatile__("fldcw %2" : "+m"(a), "+m"(b) : "m"(full));
+    __asm__ __volatile__("fldcw %2" : "+t"(a), "+u"(b) : "m"(full));
     Value result = operation(a, b);
-    __asm__ __volatile__("fldcw %1" : "+m"(result) : "m"(saved));
+    __asm__ __volatile__("fldcw %1" : "+t"(result) : "m"(saved));
     return result;
 }
 
