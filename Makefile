@@ -1,5 +1,5 @@
 # Front door over CMake. Every target first installs whatever Debian packages are missing.
-.PHONY: run test bench asan deps clean
+.PHONY: run test bench package deps clean
 
 PRESET_DEV = --preset dev
 
@@ -31,6 +31,11 @@ bench: deps
 	cmake --preset release-soft
 	cmake --build --preset release-soft
 	scripts/run-benchmarks.sh build/release build/release-soft
+
+package: deps
+	cmake --preset release
+	cmake --build --preset release
+	@scripts/build-package.sh build/release
 
 clean:
 	rm -rf build

@@ -4,11 +4,13 @@
 #include <QApplication>
 
 #include "KELCPH.h"
+#include "application_identity.h"
 #include "assumptions.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    kel::gui::SetApplicationIdentity();
 
     kel::gui::TForm1 form1;
     kel::gui::TForm2 form2(form1);

@@ -350,5 +350,14 @@ TEST(KelTripsRunTest, HelpExplainsTheToolAndExitsSuccessfully) {
     }
 }
 
+// help2man builds the manual page from these two; the version line names the program.
+TEST(KelTripsRunTest, VersionNamesTheProgramAndEndsTheReading) {
+    const RunResult run = RunWith({"--version", "--bogus", "no-such-file"}, kRailTrip);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out.starts_with("kel-trips (KEL network demonstrator) ")) << run.out;
+    EXPECT_EQ(run.out.find('\n'), run.out.size() - 1);
+}
+
 }  // namespace
 }  // namespace kel

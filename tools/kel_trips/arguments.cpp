@@ -51,7 +51,8 @@ public:
 
     ParsedArguments Read() {
         ParsedArguments parsed;
-        for (next_ = 0; next_ < args_.size() && parsed.error.empty() && !parsed.options.help;) {
+        for (next_ = 0; next_ < args_.size() && parsed.error.empty() && !parsed.options.help &&
+                        !parsed.options.version;) {
             parsed.error = ReadOne(args_[next_++], parsed.options);
         }
         return parsed;
@@ -64,6 +65,8 @@ private:
             optionsEnded_ = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == kSetOption) {

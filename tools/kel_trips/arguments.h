@@ -10,6 +10,7 @@ namespace kel::trips {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool json = false;
     std::string inputPath;  // empty or "-" for standard input
     AssumptionSet assumptions = AssumptionSet::Defaults();
@@ -21,7 +22,8 @@ struct ParsedArguments {
     std::string error;  // empty when the arguments are usable
 };
 
-// Reads the arguments in order; the first error ends the reading, as does "--help".
+// Reads the arguments in order; the first error ends the reading, as do "--help" and
+// "--version".
 ParsedArguments ParseArguments(const std::vector<std::string>& args);
 
 }  // namespace kel::trips

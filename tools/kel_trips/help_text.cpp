@@ -10,7 +10,7 @@ constexpr const char* kUsage = R"(Usage: kel-trips [OPTION]... [FILE]
 Computes the route and the mode comparison figures of "Show Route" for many trips,
 without drawing, and prints one table row per trip.
 
-Input (FILE, or standard input when FILE is absent or "-"):
+Input (FILE, or standard input when FILE is absent or is -):
   One trip a line: OX OY DX DY, the origin and destination map points, separated by
   blanks or commas, e.g. "160 690 470 160", "160,690,470,160" or "160, 690, 470, 160".
   Each value is a decimal integer from 0 to 32767. Blank lines and lines whose first
@@ -23,6 +23,7 @@ Options:
                     outside the parameter's range is used as given, with a warning.
   --json            Print one JSON object a line instead of CSV.
   -h, --help        Print this help and exit.
+  --version         Print the program's name and version and exit.
   --                Treat every later argument as the input file.
 
 Parameters (range, default):

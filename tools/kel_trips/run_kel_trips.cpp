@@ -94,6 +94,10 @@ int RunKelTrips(const std::vector<std::string>& args, std::istream& in, std::ost
         out << trips::HelpText();
         return kExitSuccess;
     }
+    if (options.version) {
+        out << "kel-trips (KEL network demonstrator) " << KEL_VERSION << '\n';
+        return kExitSuccess;
+    }
     for (const std::string& warning : options.warnings) {
         err << kProgram << "warning: " << warning << '\n';
     }

@@ -16,6 +16,8 @@ namespace {
 constexpr double kCarWidth = 98;
 constexpr double kCarHeight = 58;
 constexpr double kGapToName = 14;
+// The emblem is drawn on a square of this side and scaled to the size asked for.
+constexpr double kEmblemSide = 112;
 
 const QColor kLogoWhite{255, 255, 255};
 const QColor kLogoSoftBlue{178, 196, 226};
@@ -94,6 +96,17 @@ void DrawRailcar(QPainter& painter, QPointF topLeft) {
 }
 
 }  // namespace
+
+void DrawEmblem(QPainter& painter, double side) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(side / kEmblemSide, side / kEmblemSide);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kGroundColour);
+    painter.drawRoundedRect(QRectF(0, 0, kEmblemSide, kEmblemSide), 18, 18);
+    DrawRailcar(painter, QPointF((kEmblemSide - kCarWidth) / 2, (kEmblemSide - kCarHeight) / 2));
+    painter.restore();
+}
 
 void DrawLogo(QPainter& painter) {
     const QFont nameFont = LogoFont(38, true);

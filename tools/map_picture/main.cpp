@@ -1,5 +1,6 @@
 // make-map-picture OUTPUT.bmp: draws the built-in map picture at build time, so that the
 // artwork is code that can be changed and rebuilt rather than an opaque binary file.
+// make-map-picture --icons DIRECTORY NAME: draws the application icon files the same way.
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
@@ -7,6 +8,7 @@
 #include <cstdio>
 
 #include "bmp_check.h"
+#include "icon_files.h"
 #include "map_picture.h"
 #include "picture_layout.h"
 
@@ -17,19 +19,7 @@ int Fail(const QString& message) {
     return 1;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make-map-picture OUTPUT.bmp\n");
-        return 2;
-    }
-    // Taken before Qt sees the arguments, as it removes the ones it recognises.
-    const QString outputPath = QString::fromLocal8Bit(argv[1]);
-    // Build machines have no display; the offscreen platform still renders text.
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    QGuiApplication application(argc, argv);
-
+int WriteMapPicture(const QString& outputPath) {
     QImage picture = kel::map_picture::DrawMapPicture();
     // 72 pixels per inch, as the picture's header has always said.
     picture.setDotsPerMeterX(2834);
@@ -39,4 +29,25 @@ int main(int argc, char* argv[]) {
         outputPath, kel::map_picture::kPictureWidth, kel::map_picture::kPictureHeight);
     if (!problem.isEmpty()) return Fail(outputPath + " " + problem);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const bool icons = argc == 4 && QByteArray(argv[1]) == "--icons";
+    if (argc != 2 && !icons) {
+        std::fprintf(stderr,
+                     "usage: make-map-picture OUTPUT.bmp\n"
+                     "       make-map-picture --icons DIRECTORY NAME\n");
+        return 2;
+    }
+    // Taken before Qt sees the arguments, as it removes the ones it recognises.
+    const QString first = QString::fromLocal8Bit(argv[icons ? 2 : 1]);
+    const QString iconName = icons ? QString::fromLocal8Bit(argv[3]) : QString();
+    // Build machines have no display; the offscreen platform still renders text.
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QGuiApplication application(argc, argv);
+    if (!icons) return WriteMapPicture(first);
+    const QString problem = kel::map_picture::WriteIconFiles(first, iconName);
+    return problem.isEmpty() ? 0 : Fail(problem);
 }

@@ -1,0 +1,62 @@
+// The program as the desktop sees it: its desktop file name, and the icon both windows
+// carry, read back from the X server as a task bar or window manager reads it.
+#include <QApplication>
+#include <QIcon>
+#include <QProcess>
+#include <QTest>
+
+#include "KELCPH.h"
+#include "application_identity.h"
+#include "assumptions.h"
+#include "gui_test_support.h"
+
+using kel::gui::TForm1;
+using kel::gui::TForm2;
+
+class WindowIdentityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { kel::gui::SetApplicationIdentity(); }
+
+    void applicationNamesItsDesktopEntryAndIcon() {
+        QCOMPARE(QGuiApplication::desktopFileName(), QString(kel::gui::ApplicationId()));
+        const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+        for (const int side : {16, 32, 48, 64, 128, 256}) {
+            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+        }
+    }
+
+    // _NET_WM_ICON holds every size, so each desktop picks the one it needs.
+    void bothWindowsCarryTheIconOnX11() {
+        TForm1 form1;
+        TForm2 form2(form1);
+        form1.SetAssumptionsWindow(&form2);
+        form1.show();
+        form2.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form1));
+        QVERIFY(QTest::qWaitForWindowExposed(&form2));
+        for (QWidget* window : {static_cast<QWidget*>(&form1), static_cast<QWidget*>(&form2)}) {
+            const QString icon = NetWmIcon(window->winId());
+            for (const char* size :
+                 {"16 x 16", "32 x 32", "48 x 48", "64 x 64", "128 x 128", "256 x 256"}) {
+                QVERIFY2(icon.contains(QString("Icon (%1)").arg(size)),
+                         qPrintable(window->windowTitle() + ": " + icon.left(200)));
+            }
+        }
+    }
+
+private:
+    static QString NetWmIcon(WId window) {
+        QProcess xprop;
+        // -len: without it xprop stops reading after the first few icons.
+        xprop.start("xprop", {"-len", "100000000", "-id", QString::number(window), "-notype",
+                              "_NET_WM_ICON"});
+        if (!xprop.waitForFinished(15000)) return "xprop did not finish";
+        return QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    }
+};
+
+KEL_GUI_TEST_MAIN(WindowIdentityTest)
+
+#include "window_identity_test.moc"

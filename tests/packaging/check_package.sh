@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a build folder and checks it as an installer would see it:
+# the desktop entry and the metadata validate cleanly, lintian finds no errors, the
+# package holds exactly the files the install rules install, and kel-trips runs from
+# the unpacked package, as does the desktop program from its menu entry's command.
+#
+# usage: check_package.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$(realpath "$1")
+app_id=$2
+scratch="$build/package-check"
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log"; fail "cpack failed"; }
+deb=$(find "$scratch/out" -maxdepth 1 -name '*.deb')
+[ "$(echo "$deb" | wc -l)" -eq 1 ] && [ -n "$deb" ] || fail "expected one .deb, got: $deb"
+echo "package: $deb"
+
+root="$scratch/root"
+dpkg-deb -x "$deb" "$root"
+
+# Validators: any output at all is a finding.
+desktop="$root/usr/share/applications/$app_id.desktop"
+metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
+findings=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $findings"
+[ -z "$findings" ] || fail "desktop-file-validate: $findings"
+appstreamcli validate --no-net --pedantic "$metainfo" >"$scratch/appstream.log" 2>&1 ||
+  { cat "$scratch/appstream.log"; fail "appstreamcli validate failed"; }
+if grep -Eq '^[EWIP]: ' "$scratch/appstream.log"; then
+  cat "$scratch/appstream.log"
+  fail "appstreamcli validate reported issues"
+fi
+
+# lintian: no errors. The one warning expected is initial-upload-closes-no-bugs: the
+# package is not uploaded to Debian, so there is no ITP bug for it to close.
+lintian --allow-root --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 || true
+cat "$scratch/lintian.log"
+if grep -q '^E: ' "$scratch/lintian.log"; then fail "lintian reported errors"; fi
+
+# Exactly the files the install rules name, at the package's prefix.
+DESTDIR="$scratch/installed" cmake --install "$build" --prefix /usr >/dev/null
+(cd "$scratch/installed" && find . -type f | sort) >"$scratch/installed.list"
+(cd "$root" && find . -type f | sort) >"$scratch/packaged.list"
+diff -u "$scratch/installed.list" "$scratch/packaged.list" ||
+  fail "package and install rules hold different files"
+for file in usr/bin/KELCPHproj usr/bin/kel-trips usr/share/man/man1/kel-trips.1.gz \
+  usr/share/man/man1/KELCPHproj.1.gz usr/share/doc/kel-network/copyright \
+  usr/share/doc/kel-network/changelog.Debian.gz \
+  "usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
+  [ -s "$root/$file" ] || fail "missing from the package: $file"
+done
+for size in 16 32 48 64 128 256; do
+  icon="$root/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png"
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || fail "icon $icon is not ${size}px"
+done
+
+# The unpacked kel-trips computes the sample rail trip, and its manual page reads.
+row=$(printf '160 690 470 160\n' | "$root/usr/bin/kel-trips" | tail -1)
+[ "$row" = "160,690,470,160,1,54,010203040506141829364354,Rail,42796,1465,1154,3143,47308,65,34,29,39,2846,722,347," ] ||
+  fail "unpacked kel-trips gave: $row"
+"$root/usr/bin/kel-trips" --version | grep -q '^kel-trips ' || fail "kel-trips --version"
+man -l "$root/usr/share/man/man1/kel-trips.1.gz" 2>/dev/null | grep -q 'EXAMPLES' ||
+  fail "kel-trips manual page has no examples"
+# The program from its menu entry's command, on a private X display.
+"$(dirname "$0")/../../scripts/with-xvfb.sh" "$(dirname "$0")/check_program_window.sh" \
+  "$desktop" "$root/usr/bin" || fail "the program from the menu entry"
+echo "package checked: $deb"

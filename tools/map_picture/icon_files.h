@@ -1,0 +1,13 @@
+// The application icon as files for an icon theme: a scalable SVG and PNGs at the
+// sizes desktops ask for, all drawn from the emblem rather than scaled from one bitmap.
+#pragma once
+
+#include <QString>
+
+namespace kel::map_picture {
+
+// Writes DIRECTORY/hicolor/scalable/apps/NAME.svg and
+// DIRECTORY/hicolor/NxN/apps/NAME.png; returns what went wrong, or an empty text.
+QString WriteIconFiles(const QString& directory, const QString& name);
+
+}  // namespace kel::map_picture
