@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/assumptions.h"
+#include "kel_trips/line_reader.h"
 #include "kel_trips/run_kel_trips.h"
 
 namespace kel {
@@ -285,6 +286,65 @@ TEST(KelTripsRunTest, MalformedLinesAreReportedAndSkipped) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].at("kind"), "Rail");
     EXPECT_EQ(rows[1].at("kind"), "RoadOnly");
+}
+
+// A line beyond the limit is reported by number and skipped without being kept; one at
+// the limit is read. A byte-order mark counts only at the very start.
+TEST(KelTripsRunTest, OverlongLinesAndAByteOrderMark) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string atLimit = kRoadOnlyTrip.substr(0, kRoadOnlyTrip.size() - 1) +
+                                std::string(trips::kMaxLineBytes - kRoadOnlyTrip.size() + 1, ' ');
+    ASSERT_EQ(atLimit.size(), trips::kMaxLineBytes);
+    const std::string input = bom + kRailTrip + std::string(1 << 20, '9') + "\n" + atLimit + "\n" +
+                              std::string(trips::kMaxLineBytes + 1, '#') + "\n" + bom + kRailTrip +
+                              std::string(70000, '8');
+    const RunResult run = RunWith({}, input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "kel-trips: line 2: longer than 4096 bytes\n"
+              "kel-trips: line 4: longer than 4096 bytes\n"
+              "kel-trips: line 5: value 1 is not an integer: \\xEF\\xBB\\xBF160\n"
+              "kel-trips: line 6: longer than 4096 bytes\n");
+    const std::vector<Row> rows = CsvRows(run.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].at("kind"), "Rail");
+    EXPECT_EQ(rows[1].at("kind"), "RoadOnly");
+}
+
+// Takes the first `room` bytes, then fails every write, as a full disk does.
+class FillingBuffer : public std::streambuf {
+public:
+    explicit FillingBuffer(std::size_t room) : room_(room) {}
+    const std::string& Written() const { return written_; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (written_.size() == room_) return traits_type::eof();
+        written_ += traits_type::to_char_type(c);
+        return c;
+    }
+
+private:
+    std::size_t room_;
+    std::string written_;
+};
+
+TEST(KelTripsRunTest, AFailedWriteStopsTheRunWithItsOwnStatus) {
+    const std::string whole = RunWith({}, kRailTrip + kRoadOnlyTrip + kRailTrip).out;
+    for (const std::size_t room : {std::size_t{0}, std::size_t{100}, whole.size() - 1}) {
+        FillingBuffer buffer(room);
+        std::ostream out(&buffer);
+        std::istringstream in(kRailTrip + kRoadOnlyTrip + kRailTrip);
+        std::ostringstream err;
+        EXPECT_EQ(RunKelTrips({}, in, out, err), kExitWriteError) << room;
+        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(buffer.Written(), whole.substr(0, room));
+    }
+    FillingBuffer buffer(10);
+    std::ostream out(&buffer);
+    std::istringstream in;
+    std::ostringstream err;
+    EXPECT_EQ(RunKelTrips({"--help"}, in, out, err), kExitWriteError);
 }
 
 TEST(KelTripsRunTest, CommentsBlankLinesAndSeparatorsDoNotChangeTheRows) {

@@ -11,7 +11,7 @@ namespace {
 TEST(TripLineTest, ReadsTheFourValuesInEveryAcceptedLayout) {
     const std::vector<std::string> layouts = {
         "160 690 470 160",    "160,690,470,160",   "160, 690, 470, 160", "  160\t690  470 160 ",
-        "160 ,690 , 470,160", "160 690 470 160\r", "0160 690 470 160",
+        "160 ,690 , 470,160", "160 690 470 160\r", "0160 690 470 160",   "+160 690 +470 160",
     };
     for (const std::string& text : layouts) {
         const TripLine line = ParseTripLine(text);
@@ -21,8 +21,8 @@ TEST(TripLineTest, ReadsTheFourValuesInEveryAcceptedLayout) {
     }
 }
 
-TEST(TripLineTest, AcceptsTheWholeCoordinateRange) {
-    const TripLine line = ParseTripLine("0 32767 32767 0");
+TEST(TripLineTest, AcceptsTheWholeCoordinateRangeWithOrWithoutASign) {
+    const TripLine line = ParseTripLine("0 32767 +32767 -0");
     ASSERT_EQ(line.kind, LineKind::Trip) << line.problem;
     EXPECT_EQ(line.origin, (MapPoint{0, 32767}));
     EXPECT_EQ(line.destination, (MapPoint{32767, 0}));
@@ -45,7 +45,10 @@ TEST(TripLineTest, NamesWhatIsWrongWithAMalformedLine) {
         {"160 690 470 16O", "value 4 is not an integer: 16O"},
         {"160 690 a 160", "value 3 is not an integer: a"},
         {"160 690.5 470 160", "value 2 is not an integer: 690.5"},
-        {"+160 690 470 160", "value 1 is not an integer: +160"},
+        {"+-160 690 470 160", "value 1 is not an integer: +-160"},
+        {"++160 690 470 160", "value 1 is not an integer: ++160"},
+        {"+ 690 470 160", "value 1 is not an integer: +"},
+        {"-5 690 470 160", "value 1 is out of range 0 to 32767: -5"},
         {"160 690 40000 160", "value 3 is out of range 0 to 32767: 40000"},
         {"160 690 32768 160", "value 3 is out of range 0 to 32767: 32768"},
         {"-1 690 470 160", "value 1 is out of range 0 to 32767: -1"},
@@ -56,6 +59,11 @@ TEST(TripLineTest, NamesWhatIsWrongWithAMalformedLine) {
         {",160,690,470,160", "value 1 is empty"},
         {"160,690,470,160,", "value 5 is empty"},
         {"160 690 470 160 # note", "expected 4 values, found 6"},
+        // Echoed values are cut and escaped, so the message stays one short clean line.
+        {"160 690 " + std::string(1000, '7') + " 160",
+         "value 3 is out of range 0 to 32767: " + std::string(40, '7') + "..."},
+        {std::string("16\0\r0\xFF 690 470 160", 18),
+         "value 1 is not an integer: 16\\x00\\x0D0\\xFF"},
     };
     for (const Case& c : cases) {
         const TripLine line = ParseTripLine(c.text);

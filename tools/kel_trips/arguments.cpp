@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "kel_trips/echoed_text.h"
 #include "kel_trips/parameter_list.h"
 
 namespace kel::trips {
@@ -27,15 +28,19 @@ std::string RangeWarning(const ParameterInfo& info, std::int32_t value) {
 std::string ApplySetting(const std::string& setting, Options& options) {
     const std::size_t equals = setting.find('=');
     if (equals == std::string::npos) {
-        return SettingError("--set needs Name=Value, got '" + setting + "'");
+        return SettingError("--set needs Name=Value, got '" + EchoedText(setting) + "'");
     }
     const std::string name = setting.substr(0, equals);
     const std::string valueText = setting.substr(equals + 1);
     const std::optional<Parameter> parameter = ParameterNamed(name);
-    if (!parameter) return SettingError("unknown parameter '" + name + "' in --set " + setting);
+    if (!parameter) {
+        return SettingError("unknown parameter '" + EchoedText(name) + "' in --set " +
+                            EchoedText(setting));
+    }
     const std::optional<std::int32_t> value = ParseFieldText(valueText);
     if (!value) {
-        return SettingError("the value of " + name + " is not an integer: '" + valueText + "'");
+        return SettingError("the value of " + name + " is not an integer: '" +
+                            EchoedText(valueText) + "'");
     }
     const ParameterInfo& info = InfoOf(*parameter);
     if (*value < info.minimum || *value > info.maximum) {
@@ -75,15 +80,15 @@ private:
         } else if (arg.starts_with(kSetPrefix)) {
             return ApplySetting(arg.substr(kSetPrefix.size()), options);
         } else {
-            return "unknown option '" + arg + "' (see kel-trips --help)";
+            return "unknown option '" + EchoedText(arg) + "' (see kel-trips --help)";
         }
         return {};
     }
 
     std::string ReadInput(const std::string& arg, Options& options) {
         if (inputGiven_) {
-            return "only one input file may be given, got '" + options.inputPath + "' and '" + arg +
-                   "'";
+            return "only one input file may be given, got '" + EchoedText(options.inputPath) +
+                   "' and '" + EchoedText(arg) + "'";
         }
         inputGiven_ = true;
         options.inputPath = arg;

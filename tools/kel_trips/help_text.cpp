@@ -13,8 +13,11 @@ without drawing, and prints one table row per trip.
 Input (FILE, or standard input when FILE is absent or is -):
   One trip a line: OX OY DX DY, the origin and destination map points, separated by
   blanks or commas, e.g. "160 690 470 160", "160,690,470,160" or "160, 690, 470, 160".
-  Each value is a decimal integer from 0 to 32767. Blank lines and lines whose first
-  non-blank character is "#" are skipped; a CR at the end of a line is ignored.
+  Each value is a decimal integer from 0 to 32767, with or without a sign ("+5" and
+  "-0" are read as 5 and 0). Blank lines and lines whose first non-blank character
+  is "#" are skipped; a CR at the end of a line and a UTF-8 byte-order mark at the
+  start of the input are ignored. A line longer than 4096 bytes is reported as
+  malformed without being read.
 
 Options:
   --set Name=Value  Change one assumption (repeatable; also --set=Name=Value).
@@ -65,6 +68,9 @@ Exit status:
   2  Bad command line (unknown option, unknown parameter, malformed --set, more
      than one file), in which case nothing is written to standard output, or the
      input could not be opened or read.
+  3  The output could not be written (for example a full disk); the cause is
+     reported on standard error. A reader that closes the pipe early (kel-trips
+     ... | head) ends the run without a message.
 )";
 
 }  // namespace

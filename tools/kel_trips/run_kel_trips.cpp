@@ -7,8 +7,10 @@
 
 #include "kel_trips/arguments.h"
 #include "kel_trips/csv_row.h"
+#include "kel_trips/echoed_text.h"
 #include "kel_trips/help_text.h"
 #include "kel_trips/json_row.h"
+#include "kel_trips/line_reader.h"
 #include "kel_trips/trip_line.h"
 #include "kel_trips/trip_outcome.h"
 
@@ -36,7 +38,7 @@ public:
           appendRow_(options.json ? trips::AppendJsonRow : trips::AppendCsvRow) {}
 
     // Writes the line's row, or reports why it cannot be read; false for a malformed line.
-    bool Take(const std::string& line, std::size_t lineNumber) {
+    bool Take(std::string_view line, std::size_t lineNumber) {
         const trips::TripLine trip = trips::ParseTripLine(line);
         if (trip.kind == trips::LineKind::Malformed) {
             err_ << kProgram << "line " << lineNumber << ": " << trip.problem << '\n';
@@ -67,12 +69,23 @@ int ProcessTrips(std::istream& input, const std::string& inputName, const Option
     if (input.bad()) return ReadError(inputName, err);
     if (!options.json) out << trips::CsvHeader();
     TripWriter writer(options, out, err);
+    trips::LineReader lines(input);
     int status = kExitSuccess;
-    std::string line;
-    for (std::size_t lineNumber = 1; std::getline(input, line); ++lineNumber) {
-        if (!writer.Take(line, lineNumber)) status = kExitMalformedLines;
+    std::string_view line;
+    std::size_t lineNumber = 0;
+    for (auto result = lines.Next(line); result != trips::LineReader::Result::End;
+         result = lines.Next(line)) {
+        ++lineNumber;
+        if (result == trips::LineReader::Result::TooLong) {
+            err << kProgram << "line " << lineNumber << ": longer than " << trips::kMaxLineBytes
+                << " bytes\n";
+            status = kExitMalformedLines;
+        } else if (!writer.Take(line, lineNumber)) {
+            status = kExitMalformedLines;
+        }
+        if (!out) return kExitWriteError;
     }
-    if (input.bad()) return ReadError(inputName, err);
+    if (lines.Failed()) return ReadError(inputName, err);
     return status;
 }
 
@@ -80,10 +93,8 @@ bool ReadsStandardInput(const Options& options) {
     return options.inputPath.empty() || options.inputPath == "-";
 }
 
-}  // namespace
-
-int RunKelTrips(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                std::ostream& err) {
+int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err) {
     const trips::ParsedArguments parsed = trips::ParseArguments(args);
     if (!parsed.error.empty()) {
         err << kProgram << parsed.error << '\n';
@@ -104,10 +115,21 @@ int RunKelTrips(const std::vector<std::string>& args, std::istream& in, std::ost
     if (ReadsStandardInput(options)) return ProcessTrips(in, "standard input", options, out, err);
     std::ifstream file(options.inputPath);
     if (!file) {
-        err << kProgram << "cannot open input file '" << options.inputPath << "'\n";
+        err << kProgram << "cannot open input file '" << trips::EchoedText(options.inputPath)
+            << "'\n";
         return kExitUsageError;
     }
-    return ProcessTrips(file, "input file '" + options.inputPath + "'", options, out, err);
+    return ProcessTrips(file, "input file '" + trips::EchoedText(options.inputPath) + "'", options,
+                        out, err);
+}
+
+}  // namespace
+
+int RunKelTrips(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                std::ostream& err) {
+    const int status = RunCommand(args, in, out, err);
+    out.flush();
+    return out ? status : kExitWriteError;
 }
 
 }  // namespace kel

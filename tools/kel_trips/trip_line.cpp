@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "kel_trips/echoed_text.h"
+
 namespace kel::trips {
 namespace {
 
@@ -26,7 +28,7 @@ TripLine Malformed(std::string problem) {
 }
 
 std::string ValueProblem(std::size_t position, std::string_view what, std::string_view text) {
-    return "value " + std::to_string(position) + " " + std::string(what) + ": " + std::string(text);
+    return "value " + std::to_string(position) + " " + std::string(what) + ": " + EchoedText(text);
 }
 
 struct SplitValues {
@@ -60,11 +62,14 @@ SplitValues Split(std::string_view text) {
     }
 }
 
-// The coordinate a value stands for, or the problem with it.
+// The coordinate a value stands for, or the problem with it. A sign is allowed either way
+// ("+5", "-0"), as in any decimal integer; a negative value is out of range.
 std::string ReadCoordinate(std::string_view text, std::size_t position, std::int32_t& value) {
     std::int64_t number = 0;
+    const char* begin = text.data();
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') ++begin;
+    const auto [stop, error] = std::from_chars(begin, end, number);
     if (stop != end || error == std::errc::invalid_argument) {
         return ValueProblem(position, "is not an integer", text);
     }
