@@ -13,7 +13,7 @@ packages=(
   g++-aarch64-linux-gnu qemu-user valgrind
   # the Debian package: manual pages, validators of its desktop entry and metadata, lintian
   help2man go-md2man dpkg-dev fakeroot file desktop-file-utils appstream lintian man-db
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libxcb1-dev
   # the closest sans-serif to the windows' font, and a fallback family
   fonts-liberation2 fonts-dejavu-core
   # a real X server, clipboard and input tools, screenshots and accessibility for tests

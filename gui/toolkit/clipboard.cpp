@@ -6,15 +6,21 @@
 #include <QImageReader>
 #include <QMimeData>
 #include <QSvgRenderer>
+#include <chrono>
 #include <memory>
 #include <optional>
 
 #include "core/failure.h"
+#include "x11_selection.h"
 
 namespace kel::gui {
 namespace {
 
 constexpr qsizetype kMaxSvgBytes = 16 * 1024 * 1024;
+// Encoded bitmaps larger than this are not taken from another program at all.
+constexpr qsizetype kMaxEncodedBytes = 256 * 1024 * 1024;
+// The whole read of another program's clipboard, however many formats it takes.
+constexpr std::chrono::milliseconds kForeignClipboardBudget{1500};
 const QString kQtImageFormat = QStringLiteral("application/x-qt-image");
 const QString kSvgFormat = QStringLiteral("image/svg+xml");
 
@@ -62,6 +68,45 @@ std::optional<Picture> QtImage(const QMimeData& data) {
     return Picture::FromBitmap(image);
 }
 
+std::optional<Picture> PictureInBytes(const QString& format, const QByteArray& bytes) {
+    if (format == kSvgFormat) return DecodeSvg(bytes);
+    // Another Qt program offers its image as bytes in a format QImageReader recognises.
+    if (format == kQtImageFormat || IsBitmapFormat(format)) return DecodeBitmap(bytes);
+    return std::nullopt;
+}
+
+bool IsPictureFormat(const QString& format) {
+    return format == kSvgFormat || format == kQtImageFormat || IsBitmapFormat(format);
+}
+
+// Another program's clipboard on X11, read with one deadline for everything: an owner
+// that does not answer makes the clipboard one that cannot be opened.
+Picture PictureFromForeignClipboard(X11SelectionReader& reader) {
+    const X11SelectionReader::Targets targets = reader.ReadTargets();
+    if (targets.outcome == X11SelectionReader::Outcome::NoAnswer) {
+        throw Failure(kCannotOpenClipboardMessage);
+    }
+    for (const QString& format : targets.names) {
+        if (!IsPictureFormat(format)) continue;
+        const qsizetype limit = format == kSvgFormat ? kMaxSvgBytes : kMaxEncodedBytes;
+        const X11SelectionReader::Data data = reader.Read(format, limit);
+        if (data.outcome == X11SelectionReader::Outcome::NoAnswer) {
+            throw Failure(kCannotOpenClipboardMessage);
+        }
+        if (data.outcome != X11SelectionReader::Outcome::Answered) continue;
+        if (std::optional<Picture> picture = PictureInBytes(format, data.bytes)) return *picture;
+    }
+    throw Failure(kInvalidClipboardFormatMessage);
+}
+
+// Qt answers from memory when this program owns the clipboard; on X11 another owner is
+// read directly, so that a hung owner cannot hold the window.
+std::unique_ptr<X11SelectionReader> ForeignX11Clipboard() {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) return nullptr;
+    if (QGuiApplication::clipboard()->ownsClipboard()) return nullptr;
+    return X11SelectionReader::Open(std::chrono::steady_clock::now() + kForeignClipboardBudget);
+}
+
 std::optional<Picture> PictureInFormat(const QMimeData& data, const QString& format) {
     if (format == kQtImageFormat) return QtImage(data);
     if (format == kSvgFormat) return DecodeSvg(data.data(format));
@@ -80,6 +125,9 @@ void PutBitmapOnClipboard(const QImage& bitmap) {
 }
 
 Picture PictureFromClipboard() {
+    if (const std::unique_ptr<X11SelectionReader> reader = ForeignX11Clipboard()) {
+        return PictureFromForeignClipboard(*reader);
+    }
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr) throw Failure(kCannotOpenClipboardMessage);
     for (const QString& format : data->formats()) {

@@ -3,7 +3,9 @@
 // whatever a program offers lives only as long as that program does, so each offer is read
 // while its owner runs, and every xclip started here is ended by its own process.
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -44,6 +46,9 @@ private slots:
     void newOdWithTextFromAnotherProgramChangesNothing();
     void newOdWithPngFromAnotherProgram();
     void newOdWithSvgFromAnotherProgram();
+    void newOdWithALargePngComesInPieces();
+    void newOdWithAHungOwnerChangesNothingAndReturnsSoon_data();
+    void newOdWithAHungOwnerChangesNothingAndReturnsSoon();
 
 private:
     // Starts xclip offering the file as `type`, or the text as xclip's text types, and waits
@@ -209,6 +214,55 @@ void X11ClipboardTest::newOdWithSvgFromAnotherProgram() {
     QVERIFY(!form_->Map().CurrentPicture().IsBitmap());
     QVERIFY(!form_->Map().CurrentPicture().IsEmpty());
     QCOMPARE(form_->Map().CurrentPicture().Size(), QSize(200, 150));
+}
+
+// Several megabytes do not fit one X request: the owner sends them incrementally.
+void X11ClipboardTest::newOdWithALargePngComesInPieces() {
+    QImage noise(1400, 1200, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            line[x] = 0xFF000000u | ((state = state * 1664525u + 1013904223u) >> 8);
+    }
+    const QString file = files_->filePath(QStringLiteral("large.png"));
+    QVERIFY(noise.save(file, "PNG"));
+    QVERIFY(QFileInfo(file).size() > 4 * 1024 * 1024);
+    Offer(QStringLiteral("image/png"), QStringLiteral("image/png"), file);
+
+    ClickButton("Ny");
+    QVERIFY(boxes_->Boxes().isEmpty());
+    QCOMPARE(Drawn(), noise);
+}
+
+void X11ClipboardTest::newOdWithAHungOwnerChangesNothingAndReturnsSoon_data() {
+    QTest::addColumn<QStringList>("ownerArguments");
+    QTest::newRow("lists picture formats, never sends one") << QStringList{"--list-formats"};
+    QTest::newRow("answers no request at all") << QStringList{};
+}
+
+// Qt alone would wait 5 s for each unanswered request, once per format offered.
+void X11ClipboardTest::newOdWithAHungOwnerChangesNothingAndReturnsSoon() {
+    QFETCH(QStringList, ownerArguments);
+    PressMap(kOrigin);
+    PressMap(kDestination);
+    const QImage picked = Drawn();
+    offering_ = std::make_unique<QProcess>();
+    offering_->start(QStringLiteral(HUNG_CLIPBOARD_OWNER), ownerArguments);
+    QVERIFY(offering_->waitForReadyRead(kProcessTimeoutMs));
+    QCOMPARE(offering_->readLine(), QByteArray("ready\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::clipboard()->ownsClipboard(), kProcessTimeoutMs);
+
+    QElapsedTimer clock;
+    clock.start();
+    ClickButton("Ny");
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("New O/D took %1 ms").arg(elapsed)));
+    const QString problem = FirstBoxProblem(QStringLiteral("Cannot open clipboard."));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(Drawn(), picked);
+    QVERIFY(form_->Trip().OriginSet);
+    QVERIFY(form_->Trip().DestinationSet);
 }
 
 KEL_GUI_TEST_MAIN(X11ClipboardTest)
