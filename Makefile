@@ -1,7 +1,8 @@
 # Front door over CMake. Every target first installs whatever Debian packages are missing.
-.PHONY: run test bench package deps clean
+.PHONY: run test bench package fuzz deps clean
 
 PRESET_DEV = --preset dev
+FUZZ_SECONDS ?= 60
 
 deps:
 	@scripts/install-deps.sh
@@ -24,6 +25,9 @@ test: deps
 	cmake --preset aarch64
 	cmake --build --preset aarch64
 	ctest --preset aarch64
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	ctest --preset fuzz
 
 bench: deps
 	cmake --preset release
@@ -36,6 +40,11 @@ package: deps
 	cmake --preset release
 	cmake --build --preset release
 	@scripts/build-package.sh build/release
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

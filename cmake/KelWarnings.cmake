@@ -4,6 +4,11 @@
 # nothing here may enable -ffast-math or change long double (-mlong-double-64/128).
 function(kel_target_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -fno-fast-math)
+  if(KEL_BUILD_FUZZERS)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
   if(KEL_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined
                                              -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -11,6 +11,8 @@ packages=(
   libboost1.81-dev
   # the ARM64 cross build and its tests under emulation; memcheck of the software backend
   g++-aarch64-linux-gnu qemu-user valgrind
+  # fuzzing: clang with its libFuzzer and sanitizer runtimes
+  clang libclang-rt-14-dev
   # the Debian package: manual pages, validators of its desktop entry and metadata, lintian
   help2man go-md2man dpkg-dev fakeroot file desktop-file-utils appstream lintian man-db
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libxcb1-dev

@@ -68,13 +68,6 @@ std::optional<Picture> QtImage(const QMimeData& data) {
     return Picture::FromBitmap(image);
 }
 
-std::optional<Picture> PictureInBytes(const QString& format, const QByteArray& bytes) {
-    if (format == kSvgFormat) return DecodeSvg(bytes);
-    // Another Qt program offers its image as bytes in a format QImageReader recognises.
-    if (format == kQtImageFormat || IsBitmapFormat(format)) return DecodeBitmap(bytes);
-    return std::nullopt;
-}
-
 bool IsPictureFormat(const QString& format) {
     return format == kSvgFormat || format == kQtImageFormat || IsBitmapFormat(format);
 }
@@ -94,7 +87,7 @@ Picture PictureFromForeignClipboard(X11SelectionReader& reader) {
             throw Failure(kCannotOpenClipboardMessage);
         }
         if (data.outcome != X11SelectionReader::Outcome::Answered) continue;
-        if (std::optional<Picture> picture = PictureInBytes(format, data.bytes)) return *picture;
+        if (std::optional<Picture> picture = PictureFromBytes(format, data.bytes)) return *picture;
     }
     throw Failure(kInvalidClipboardFormatMessage);
 }
@@ -122,6 +115,13 @@ void PutBitmapOnClipboard(const QImage& bitmap) {
     clipboard->setImage(bitmap);
     const QMimeData* held = clipboard->mimeData();
     if (held == nullptr || !held->hasImage()) throw Failure(kCannotOpenClipboardMessage);
+}
+
+std::optional<Picture> PictureFromBytes(const QString& format, const QByteArray& bytes) {
+    if (format == kSvgFormat) return DecodeSvg(bytes);
+    // Another Qt program offers its image as bytes in a format QImageReader recognises.
+    if (format == kQtImageFormat || IsBitmapFormat(format)) return DecodeBitmap(bytes);
+    return std::nullopt;
 }
 
 Picture PictureFromClipboard() {

@@ -3,8 +3,10 @@
 // program, so what is loaded is bounded and checked.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <optional>
 
 #include "picture.h"
 
@@ -26,5 +28,9 @@ void PutBitmapOnClipboard(const QImage& bitmap);
 // "Cannot open clipboard" when the clipboard cannot be read, and with a failure naming the
 // size when the picture is larger than the limits above.
 Picture PictureFromClipboard();
+
+// The picture in bytes offered in a clipboard format (a MIME type such as "image/png"),
+// with the same guards; empty when the bytes are not a picture of that format.
+std::optional<Picture> PictureFromBytes(const QString& format, const QByteArray& bytes);
 
 }  // namespace kel::gui
