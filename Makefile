@@ -1,8 +1,13 @@
 # Front door over CMake. Every target first installs whatever Debian packages are missing.
-.PHONY: run test bench package fuzz deps clean
+.PHONY: run test bench package fuzz monkey memory deps clean
 
 PRESET_DEV = --preset dev
 FUZZ_SECONDS ?= 60
+EVENTS ?= 10000
+SEED ?= 1
+TRIPS ?= 10000
+# The build the random-event run drives: release (memory as users see it) or asan.
+BUILD ?= release
 
 deps:
 	@scripts/install-deps.sh
@@ -45,6 +50,18 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+
+monkey: deps
+	cmake --preset $(BUILD)
+	cmake --build --preset $(BUILD)
+	scripts/with-xvfb.sh /usr/bin/python3 tests/e2e/monkey.py build/$(BUILD)/gui/KELCPHproj \
+	  --events $(EVENTS) --seed $(SEED) --memory-every 1000
+
+memory: deps
+	cmake --preset release
+	cmake --build --preset release
+	scripts/with-xvfb.sh /usr/bin/python3 tests/e2e/monkey.py build/release/gui/KELCPHproj \
+	  --trips $(TRIPS) --seed $(SEED)
 
 clean:
 	rm -rf build

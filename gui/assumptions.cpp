@@ -10,6 +10,7 @@
 #include "fonts.h"
 #include "press_taking_controls.h"
 #include "toolkit/failure_report.h"
+#include "toolkit/selection_paste.h"
 #include "toolkit/spin_field.h"
 #include "window_colours.h"
 #include "window_size.h"
@@ -127,6 +128,7 @@ void TForm2::BuildNotes() {
     for (const std::string& line : AssumptionNoteLines()) lines << QString::fromStdString(line);
     Memo1->setPlainText(lines.join(u'\n'));
     Memo1->moveCursor(QTextCursor::Start);
+    PasteSelectionAsTextOnMiddleClick(*Memo1);
 }
 
 AssumptionSet TForm2::ReadAssumptions() const {

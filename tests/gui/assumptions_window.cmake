@@ -20,4 +20,14 @@ add_test(NAME e2e_accessibility
                  ${PROJECT_SOURCE_DIR}/tests/e2e/assumptions_accessibility.py
                  $<TARGET_FILE:KELCPHproj>)
 set_tests_properties(e2e_accessibility PROPERTIES TIMEOUT 120)
+
+# Seeded random X input against the sanitizer build: clicks of every button in both
+# windows, spin arrows held, keys, typed text, focus switches, hostile clipboards.
+if(KEL_SANITIZE)
+  add_test(NAME monkey_events
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh /usr/bin/python3
+                   ${PROJECT_SOURCE_DIR}/tests/e2e/monkey.py $<TARGET_FILE:KELCPHproj>
+                   --events 2000 --seed 20261212 --memory-every 1000)
+  set_tests_properties(monkey_events PROPERTIES TIMEOUT 900)
+endif()
 # --------------------------- end of assumptions window tests ---------------------------

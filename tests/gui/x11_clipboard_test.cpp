@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -47,6 +48,7 @@ private slots:
     void newOdWithPngFromAnotherProgram();
     void newOdWithSvgFromAnotherProgram();
     void newOdWithALargePngComesInPieces();
+    void middleClickInTheNotesPastesTheSelectionAsText();
     void newOdWithAHungOwnerChangesNothingAndReturnsSoon_data();
     void newOdWithAHungOwnerChangesNothingAndReturnsSoon();
 
@@ -233,6 +235,32 @@ void X11ClipboardTest::newOdWithALargePngComesInPieces() {
     ClickButton("Ny");
     QVERIFY(boxes_->Boxes().isEmpty());
     QCOMPARE(Drawn(), noise);
+}
+
+// With no owner of the primary selection, Qt's own middle-click paste into a multi-line
+// field crashed the program.
+void X11ClipboardTest::middleClickInTheNotesPastesTheSelectionAsText() {
+    form2_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form2_.get()));
+    auto* memo = form2_->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    QVERIFY(memo != nullptr);
+    QPlainTextEdit& notes = *memo;
+    const QString before = notes.toPlainText();
+    QTest::mouseClick(notes.viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+    QCOMPARE(notes.toPlainText(), before);
+
+    offering_ = std::make_unique<QProcess>();
+    offering_->start(xclip_, {"-quiet", "-selection", "primary", "-i"});
+    QVERIFY(offering_->waitForStarted(kProcessTimeoutMs));
+    offering_->write("PASTED ");
+    offering_->closeWriteChannel();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QGuiApplication::clipboard()->text(QClipboard::Selection) == QStringLiteral("PASTED "),
+        kProcessTimeoutMs);
+    const QPoint start = notes.cursorRect(QTextCursor(notes.document())).center();
+    QTest::mouseClick(notes.viewport(), Qt::MiddleButton, {}, start);
+    QCOMPARE(notes.toPlainText(), QStringLiteral("PASTED ") + before);
+    QVERIFY(boxes_->Boxes().isEmpty());
 }
 
 void X11ClipboardTest::newOdWithAHungOwnerChangesNothingAndReturnsSoon_data() {

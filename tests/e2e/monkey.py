@@ -1,0 +1,341 @@
+#!/usr/bin/python3
+"""Random X input against the running program, and what it must survive.
+
+On the current X display (with a session bus): starts PROGRAM with accessibility on, then
+sends a seeded random sequence of real X events through xdotool: clicks of every mouse
+button anywhere in both windows, spin arrows held and released, keys and typed text,
+switches of the keyboard focus between the windows, and "New O/D" after the clipboard was
+given text, pictures, broken pictures or a picture too large to load. Message boxes are
+answered as they come. After every event: the program still runs and answers through the
+accessibility bus within 5 s, every figure field is empty or holds a well-formed figure
+text, and every message box says something the program can say.
+
+With --trips N it instead repeats N plain trips (two picks, "Show Route", "New O/D") and
+fails when the resident memory grew by 2 MiB or more after the first 200.
+
+Usage: monkey.py PROGRAM [--events N] [--seed S] [--memory-every K] [--trips N]
+(run with Debian's /usr/bin/python3 for pyatspi)
+"""
+
+import argparse
+import os
+import random
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+import pyatspi
+
+# The helpers of the accessibility test next to this script; no bytecode cache in the tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from assumptions_accessibility import Failure, ensure_accessibility_bus, poll  # noqa: E402
+
+MAIN_TITLE = "KEL NETWORK DIRADERODU"
+ASSUMPTIONS_TITLE = "ASSUMPTIONS"
+ANSWER_SECONDS = 5
+PATIENCE_SECONDS = 30
+MEMORY_GROWTH_LIMIT_KIB = 2048
+
+SHOW_ROUTE = (756, 188)
+NEW_OD = (756, 628)
+ASSUMPTIONS_BUTTON = (756, 676)
+MAP_AREA = (0, 0, 640, 722)
+
+TIME = r"-?\d+( Min\.| min)"
+FIGURE_PATTERNS = {
+    "Travel time by car": rf"Travel Time by Car = {TIME}",
+    "Travel time by kel": r"Travel Time by Kel = -?\d+( Min\.| min \(-?\d+ = On-Line\))",
+    "Travel time by maxi-kel": rf"Travel Time by Maxi-kel = {TIME}",
+    "Energy per passenger by car": r"Energy Consumption by Car = -?\d+,\d{3} liter",
+    "Energy per passenger by kel": r"Energy Consumption by Kel = -?\d+,\d{3} liter",
+    "Energy per passenger by maxi-kel": r"Energy Consumption by Maxi-kel = -?\d+,\d{3} liter",
+    "Road length": r"Road: -?\d+ m",
+    "Rail length": r"Rail: -?\d+ m",
+}
+MESSAGES = [re.escape(m) + r"\." for m in (
+    "Cannot open clipboard", "Invalid clipboard format",
+    "Can only modify an image if it contains a bitmap", "Floating point division by zero",
+    "Invalid floating point operation", "Floating point overflow", "Out of memory")] + [
+    r"The picture on the clipboard is too large: \d+ x \d+ pixels\."]
+
+KEYS = ["0", "1", "5", "9", "minus", "dollar", "x", "a", "space", "BackSpace", "Delete",
+        "Return", "KP_Enter", "Tab", "shift+Tab", "Up", "Down", "Page_Up", "Page_Down",
+        "Home", "End", "Left", "Right", "Escape", "ctrl+a", "ctrl+z", "ctrl+v", "ctrl+c"]
+TYPED = ["200", "-5", "$1F", "0x7FFFFFFF", "2147483648", "007", "abc", "  12", "", "99999"]
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *map(str, arguments)], check=False, timeout=PATIENCE_SECONDS,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def click(window, point, button=1):
+    # Down and up rather than xdotool's "click", which holds the button for 100 ms.
+    xdotool("mousemove", "--window", window, *point, "mousedown", button, "mouseup", button)
+
+
+def window_named(title):
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                            capture_output=True, text=True, timeout=PATIENCE_SECONDS)
+    ids = result.stdout.split()
+    return ids[0] if ids else None
+
+
+def png_bytes(width, height, rows):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def clipboard_payloads(folder, rng):
+    """(MIME type, file) pairs another program may offer: pictures good, broken, huge."""
+    small_rows = b"".join(b"\0" + bytes(rng.randrange(256) for _ in range(3 * 40))
+                          for _ in range(30))
+    payloads = {
+        "picture.png": ("image/png", png_bytes(40, 30, small_rows)),
+        "broken.png": ("image/png", png_bytes(40, 30, small_rows)[:60]),
+        "huge.png": ("image/png", png_bytes(40000, 40000, b"\0")),
+        "garbage.bmp": ("image/bmp", bytes(rng.randrange(256) for _ in range(500))),
+        "picture.svg": ("image/svg+xml", b'<svg xmlns="http://www.w3.org/2000/svg" '
+                        b'width="120" height="80"><rect width="60" height="40" fill="red"/>'
+                        b'</svg>'),
+        "broken.svg": ("image/svg+xml", b"<svg><rect width="),
+        "text.txt": ("text/plain", b"160 690 470 160"),
+    }
+    offers = []
+    for name, (kind, data) in payloads.items():
+        path = os.path.join(folder, name)
+        with open(path, "wb") as file:
+            file.write(data)
+        offers.append((kind, path))
+    return offers
+
+
+class Program:
+    def __init__(self, path):
+        self.name = os.path.basename(path)
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([path], env=environment)
+        self.main_window = poll("the main window", lambda: window_named(MAIN_TITLE))
+        self.application = poll("the program on the accessibility bus", self._find_application)
+        self.fields = {name: self._find(pyatspi.ROLE_TEXT, name) for name in FIGURE_PATTERNS}
+        self.clipboard_owner = None
+
+    def _find_application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            application = desktop.getChildAtIndex(i)
+            if application is not None and application.name == self.name:
+                return application
+        return None
+
+    def _find(self, role, name):
+        return poll(f"{name!r}", lambda: pyatspi.findDescendant(
+            self.application, lambda a: a is not None and a.getRole() == role and a.name == name))
+
+    def resident_kib(self):
+        with open(f"/proc/{self.process.pid}/status", encoding="ascii") as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        raise Failure("no VmRSS for the program")
+
+    def alive(self):
+        if self.process.poll() is not None:
+            raise Failure(f"the program ended with status {self.process.returncode}")
+
+    def top_levels(self):
+        return [self.application.getChildAtIndex(i) for i in range(self.application.childCount)]
+
+    def open_box(self):
+        for window in self.top_levels():
+            if (window is not None and window.getRole() == pyatspi.ROLE_ALERT and
+                    window.getState().contains(pyatspi.STATE_SHOWING)):
+                return window
+        return None
+
+    def answer_boxes(self):
+        """Answers every open message box with its OK button; the texts they showed."""
+        seen = []
+        while (box := self.open_box()) is not None:
+            if len(seen) == 20:
+                raise Failure(f"message boxes keep coming: {seen}")
+            label = pyatspi.findDescendant(box, lambda a: a is not None and
+                                           a.getRole() == pyatspi.ROLE_LABEL and a.name)
+            seen.append(label.name if label is not None else "")
+            ok = pyatspi.findDescendant(box, lambda a: a is not None and
+                                        a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+            if ok is None:
+                raise Failure(f"a box without a button: {seen[-1]!r}")
+            action = ok.queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+            action.doAction(names.index("Press") if "Press" in names else 0)
+            poll("the box to close", lambda: not box.getState().contains(pyatspi.STATE_SHOWING),
+                 patience=ANSWER_SECONDS)
+        return seen
+
+    def check(self, step):
+        self.alive()
+        started = time.monotonic()
+        for text in self.answer_boxes():
+            if not any(re.fullmatch(pattern, text) for pattern in MESSAGES):
+                raise Failure(f"step {step}: a box says {text!r}")
+        for name, accessible in self.fields.items():
+            text = accessible.queryText().getText(0, -1)
+            if text and not re.fullmatch(FIGURE_PATTERNS[name], text):
+                raise Failure(f"step {step}: {name} shows {text!r}")
+        if time.monotonic() - started > ANSWER_SECONDS:
+            raise Failure(f"step {step}: the program took over {ANSWER_SECONDS} s to answer")
+        self.alive()
+
+    def offer(self, kind, path):
+        self.stop_offering()
+        self.clipboard_owner = subprocess.Popen(
+            ["xclip", "-quiet", "-selection", "clipboard", "-t", kind, "-i", path],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.05)
+
+    def stop_offering(self):
+        if self.clipboard_owner is not None:
+            self.clipboard_owner.kill()
+            self.clipboard_owner.wait()
+            self.clipboard_owner = None
+
+    def close(self):
+        self.stop_offering()
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=PATIENCE_SECONDS)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+class Monkey:
+    def __init__(self, program, rng, offers):
+        self.program = program
+        self.rng = rng
+        self.offers = offers
+        self.arrows = None  # (x, y) screen points of every spin arrow, once the window shows
+
+    def click_main(self, point, button=1):
+        click(self.program.main_window, point, button)
+
+    def assumptions_window(self):
+        return window_named(ASSUMPTIONS_TITLE)
+
+    def spin_arrows(self):
+        if self.arrows is None:
+            arrows = []
+            for spin in pyatspi.findAllDescendants(self.program.application, lambda a: (
+                    a is not None and a.getRole() == pyatspi.ROLE_SPIN_BUTTON)):
+                x, y, width, height = spin.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                arrows += [(x + width - 6, y + height // 4), (x + width - 6, y + 3 * height // 4)]
+            self.arrows = arrows or None
+        return self.arrows or []
+
+    def step(self):
+        rng = self.rng
+        choice = rng.random()
+        assumptions = self.assumptions_window()
+        if choice < 0.25:
+            x0, y0, x1, y1 = MAP_AREA
+            self.click_main((rng.randrange(x0, x1), rng.randrange(y0, y1)), rng.choice([1, 1, 1, 2, 3]))
+        elif choice < 0.35:
+            self.click_main((rng.randrange(0, 904), rng.randrange(0, 722)), rng.choice([1, 2, 3]))
+        elif choice < 0.50:
+            self.click_main(rng.choice([SHOW_ROUTE, SHOW_ROUTE, NEW_OD, ASSUMPTIONS_BUTTON]))
+        elif choice < 0.58 and assumptions:
+            click(assumptions, (rng.randrange(0, 600), rng.randrange(0, 700)),
+                  rng.choice([1, 1, 2, 3]))
+        elif choice < 0.68 and assumptions and self.spin_arrows():
+            x, y = rng.choice(self.spin_arrows())
+            xdotool("mousemove", x, y, "mousedown", 1)
+            # Around the first repeat (400 ms) and the next ones (every 100 ms).
+            time.sleep(rng.choice([0, 0, 0.05, 0.39, 0.42, 0.6]))
+            xdotool("mouseup", 1)
+        elif choice < 0.78:
+            xdotool("key", "--clearmodifiers", rng.choice(KEYS))
+        elif choice < 0.83:
+            xdotool("type", "--delay", "1", rng.choice(TYPED))
+        elif choice < 0.88:
+            target = assumptions if (assumptions and rng.random() < 0.5) else self.program.main_window
+            xdotool(rng.choice(["windowfocus", "windowactivate", "windowraise"]), target)
+        else:
+            self.program.offer(*rng.choice(self.offers))
+            self.click_main(NEW_OD)
+
+
+def run_events(program, events, seed, memory_every, folder):
+    rng = random.Random(seed)
+    monkey = Monkey(program, rng, clipboard_payloads(folder, rng))
+    program.check(0)
+    for step in range(1, events + 1):
+        monkey.step()
+        program.check(step)
+        if memory_every and step % memory_every == 0:
+            print(f"after {step} events: resident memory {program.resident_kib()} KiB", flush=True)
+    print(f"PASS: {events} random events (seed {seed}); "
+          f"resident memory {program.resident_kib()} KiB")
+
+
+def run_trips(program, trips, seed):
+    rng = random.Random(seed)
+    warm_up = min(200, trips // 2)
+    baseline = None
+    for trip in range(1, trips + 1):
+        origin = (rng.randrange(5, 635), rng.randrange(5, 715))
+        destination = (rng.randrange(5, 635), rng.randrange(5, 715))
+        for point in (origin, destination, SHOW_ROUTE, NEW_OD):
+            click(program.main_window, point)
+        program.check(trip)
+        if trip == warm_up:
+            baseline = program.resident_kib()
+        if trip % 1000 == 0:
+            print(f"after {trip} trips: resident memory {program.resident_kib()} KiB", flush=True)
+    growth = program.resident_kib() - baseline
+    print(f"resident memory grew {growth} KiB over trips {warm_up + 1} to {trips}")
+    if growth >= MEMORY_GROWTH_LIMIT_KIB:
+        raise Failure(f"resident memory grew {growth} KiB over {trips - warm_up} trips")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("program")
+    parser.add_argument("--events", type=int, default=2000)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--memory-every", type=int, default=0)
+    parser.add_argument("--trips", type=int, default=0)
+    options = parser.parse_args()
+    if not os.environ.get("DISPLAY"):
+        print("no X display: run this under scripts/with-xvfb.sh", file=sys.stderr)
+        return 2
+    launcher = ensure_accessibility_bus()
+    program = Program(os.path.abspath(options.program))
+    try:
+        with tempfile.TemporaryDirectory(prefix="kel-monkey-") as folder:
+            if options.trips:
+                run_trips(program, options.trips, options.seed)
+            else:
+                run_events(program, options.events, options.seed, options.memory_every, folder)
+    except (Failure, subprocess.SubprocessError) as error:
+        print(f"FAIL: {error}", file=sys.stderr)
+        return 1
+    finally:
+        program.close()
+        if launcher is not None:
+            launcher.terminate()
+            launcher.wait(timeout=PATIENCE_SECONDS)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
