@@ -8,7 +8,9 @@ switches of the keyboard focus between the windows, and "New O/D" after the clip
 given text, pictures, broken pictures or a picture too large to load. Message boxes are
 answered as they come. After every event: the program still runs and answers through the
 accessibility bus within 5 s, every figure field is empty or holds a well-formed figure
-text, and every message box says something the program can say.
+text, and every message box says something the program can say. The figure fields are
+ordinary editable fields: after keys, and after a middle click (a paste) on one, a field
+is left unchecked until it shows a figure text or nothing again.
 
 With --trips N it instead repeats N plain trips (two picks, "Show Route", "New O/D") and
 fails when the resident memory grew by 2 MiB or more after the first 200.
@@ -45,6 +47,11 @@ SHOW_ROUTE = (756, 188)
 NEW_OD = (756, 628)
 ASSUMPTIONS_BUTTON = (756, 676)
 MAP_AREA = (0, 0, 640, 722)
+# The figure fields' tops in the main window; all lie at x 648 to 865 and are 21 high.
+FIELD_TOPS = {"Road length": 248, "Rail length": 280, "Travel time by car": 344,
+              "Travel time by kel": 376, "Travel time by maxi-kel": 408,
+              "Energy per passenger by car": 472, "Energy per passenger by kel": 504,
+              "Energy per passenger by maxi-kel": 536}
 
 TIME = r"-?\d+( Min\.| min)"
 FIGURE_PATTERNS = {
@@ -128,6 +135,7 @@ class Program:
         self.application = poll("the program on the accessibility bus", self._find_application)
         self.fields = {name: self._find(pyatspi.ROLE_TEXT, name) for name in FIGURE_PATTERNS}
         self.clipboard_owner = None
+        self.edited = set()  # figure fields the random input may have written into
 
     def _find_application(self):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -190,7 +198,9 @@ class Program:
                 raise Failure(f"step {step}: a box says {text!r}")
         for name, accessible in self.fields.items():
             text = accessible.queryText().getText(0, -1)
-            if text and not re.fullmatch(FIGURE_PATTERNS[name], text):
+            if not text or re.fullmatch(FIGURE_PATTERNS[name], text):
+                self.edited.discard(name)
+            elif name not in self.edited:
                 raise Failure(f"step {step}: {name} shows {text!r}")
         if time.monotonic() - started > ANSWER_SECONDS:
             raise Failure(f"step {step}: the program took over {ANSWER_SECONDS} s to answer")
@@ -208,6 +218,18 @@ class Program:
             self.clipboard_owner.kill()
             self.clipboard_owner.wait()
             self.clipboard_owner = None
+
+    def note_keys_sent(self):
+        # Which widget the keys reach depends on which window the program takes as
+        # active, which without a window manager is not visible from outside (and the
+        # arrow keys move the focus from a button to a field): any field may take them.
+        self.edited.update(self.fields)
+
+    def note_paste_at(self, point):
+        x, y = point
+        for name, top in FIELD_TOPS.items():
+            if 648 <= x < 865 and top <= y < top + 21:
+                self.edited.add(name)
 
     def close(self):
         self.stop_offering()
@@ -227,6 +249,8 @@ class Monkey:
         self.arrows = None  # (x, y) screen points of every spin arrow, once the window shows
 
     def click_main(self, point, button=1):
+        if button == 2:  # a middle click pastes the selection into a text field
+            self.program.note_paste_at(point)
         click(self.program.main_window, point, button)
 
     def assumptions_window(self):
@@ -243,44 +267,67 @@ class Monkey:
         return self.arrows or []
 
     def step(self):
+        """One random event; what it was, for the report of a failure."""
         rng = self.rng
         choice = rng.random()
         assumptions = self.assumptions_window()
         if choice < 0.25:
             x0, y0, x1, y1 = MAP_AREA
-            self.click_main((rng.randrange(x0, x1), rng.randrange(y0, y1)), rng.choice([1, 1, 1, 2, 3]))
-        elif choice < 0.35:
-            self.click_main((rng.randrange(0, 904), rng.randrange(0, 722)), rng.choice([1, 2, 3]))
-        elif choice < 0.50:
-            self.click_main(rng.choice([SHOW_ROUTE, SHOW_ROUTE, NEW_OD, ASSUMPTIONS_BUTTON]))
-        elif choice < 0.58 and assumptions:
-            click(assumptions, (rng.randrange(0, 600), rng.randrange(0, 700)),
-                  rng.choice([1, 1, 2, 3]))
-        elif choice < 0.68 and assumptions and self.spin_arrows():
+            point, button = (rng.randrange(x0, x1), rng.randrange(y0, y1)), rng.choice([1, 1, 1, 2, 3])
+            self.click_main(point, button)
+            return f"button {button} on the map at {point}"
+        if choice < 0.35:
+            point, button = (rng.randrange(0, 904), rng.randrange(0, 722)), rng.choice([1, 2, 3])
+            self.click_main(point, button)
+            return f"button {button} in the main window at {point}"
+        if choice < 0.50:
+            point = rng.choice([SHOW_ROUTE, SHOW_ROUTE, NEW_OD, ASSUMPTIONS_BUTTON])
+            self.click_main(point)
+            return f"button at {point}"
+        if choice < 0.58 and assumptions:
+            point, button = (rng.randrange(0, 600), rng.randrange(0, 700)), rng.choice([1, 1, 2, 3])
+            click(assumptions, point, button)
+            return f"button {button} in the assumptions window at {point}"
+        if choice < 0.68 and assumptions and self.spin_arrows():
             x, y = rng.choice(self.spin_arrows())
-            xdotool("mousemove", x, y, "mousedown", 1)
             # Around the first repeat (400 ms) and the next ones (every 100 ms).
-            time.sleep(rng.choice([0, 0, 0.05, 0.39, 0.42, 0.6]))
+            held = rng.choice([0, 0, 0.05, 0.39, 0.42, 0.6])
+            xdotool("mousemove", x, y, "mousedown", 1)
+            time.sleep(held)
             xdotool("mouseup", 1)
-        elif choice < 0.78:
-            xdotool("key", "--clearmodifiers", rng.choice(KEYS))
-        elif choice < 0.83:
-            xdotool("type", "--delay", "1", rng.choice(TYPED))
-        elif choice < 0.88:
+            return f"spin arrow at {(x, y)} held {held} s"
+        if choice < 0.78:
+            key = rng.choice(KEYS)
+            self.program.note_keys_sent()
+            xdotool("key", "--clearmodifiers", key)
+            return f"key {key}"
+        if choice < 0.83:
+            text = rng.choice(TYPED)
+            self.program.note_keys_sent()
+            xdotool("type", "--delay", "1", text)
+            return f"typed {text!r}"
+        if choice < 0.88:
             target = assumptions if (assumptions and rng.random() < 0.5) else self.program.main_window
-            xdotool(rng.choice(["windowfocus", "windowactivate", "windowraise"]), target)
-        else:
-            self.program.offer(*rng.choice(self.offers))
-            self.click_main(NEW_OD)
+            how = rng.choice(["windowfocus", "windowactivate", "windowraise"])
+            xdotool(how, target)
+            return f"{how} {'assumptions' if target == assumptions else 'main'} window"
+        offer = rng.choice(self.offers)
+        self.program.offer(*offer)
+        self.click_main(NEW_OD)
+        return f"New O/D with {os.path.basename(offer[1])} on the clipboard"
 
 
 def run_events(program, events, seed, memory_every, folder):
     rng = random.Random(seed)
     monkey = Monkey(program, rng, clipboard_payloads(folder, rng))
     program.check(0)
+    recent = []
     for step in range(1, events + 1):
-        monkey.step()
-        program.check(step)
+        recent = (recent + [f"{step}: {monkey.step()}"])[-8:]
+        try:
+            program.check(step)
+        except Failure as failure:
+            raise Failure(f"{failure}\nlast events:\n  " + "\n  ".join(recent)) from None
         if memory_every and step % memory_every == 0:
             print(f"after {step} events: resident memory {program.resident_kib()} KiB", flush=True)
     print(f"PASS: {events} random events (seed {seed}); "
