@@ -2,6 +2,7 @@
 // on them is never taken for a press on the map beneath.
 #pragma once
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -19,12 +20,23 @@ protected:
 };
 
 // A push button: the left button clicks it; other buttons do nothing, where Qt would pass
-// them on to the window.
+// them on to the window. Return and Enter press it when it has the focus, as Space does,
+// which is what users of other desktops expect (Qt does so only in dialogs).
 class CommandButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        // One press per key stroke: holding the key does not repeat the command.
+        if (!event->isAutoRepeat()) click();
+    }
     void mousePressEvent(QMouseEvent* event) override {
         QPushButton::mousePressEvent(event);
         event->accept();

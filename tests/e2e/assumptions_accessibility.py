@@ -177,9 +177,11 @@ def run(program):
     poll("the assumptions window to close", lambda: not showing(rail_speed))
 
 
-def main():
+def drive(scenario, usage, passed):
+    """Runs scenario(program) against the program named on the command line, with the
+    accessibility bus up; the exit status of the test."""
     if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
+        print(usage, file=sys.stderr)
         return 2
     program = os.path.abspath(sys.argv[1])
     if not os.environ.get("DISPLAY"):
@@ -190,7 +192,7 @@ def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     process = subprocess.Popen([program], env=environment)
     try:
-        run(program)
+        scenario(program)
     except (Failure, subprocess.SubprocessError) as error:
         print(f"FAIL: {error}", file=sys.stderr)
         return 1
@@ -200,8 +202,12 @@ def main():
         if launcher is not None:
             launcher.terminate()
             launcher.wait(timeout=PATIENCE_SECONDS)
-    print("PASS: figures read through AT-SPI after Show Route and after RETURN")
+    print(f"PASS: {passed}")
     return 0
+
+
+def main():
+    return drive(run, __doc__, "figures read through AT-SPI after Show Route and after RETURN")
 
 
 if __name__ == "__main__":

@@ -21,6 +21,12 @@ add_test(NAME e2e_accessibility
                  $<TARGET_FILE:KELCPHproj>)
 set_tests_properties(e2e_accessibility PROPERTIES TIMEOUT 120)
 
+# Return and keypad Enter on the focused button of either window, as real X keys.
+add_test(NAME e2e_keyboard_buttons
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh /usr/bin/python3
+                 ${PROJECT_SOURCE_DIR}/tests/e2e/keyboard_buttons.py $<TARGET_FILE:KELCPHproj>)
+set_tests_properties(e2e_keyboard_buttons PROPERTIES TIMEOUT 120)
+
 # Seeded random X input against the sanitizer build: clicks of every button in both
 # windows, spin arrows held, keys, typed text, focus switches, hostile clipboards.
 if(KEL_SANITIZE)
