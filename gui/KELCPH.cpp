@@ -320,6 +320,9 @@ void TForm1::NyClick() {
 void TForm1::Button1Click() {
     if (form2_ == nullptr || form2_->isVisible()) return;
     form2_->show();
+    // Shown means in front as well as active: without a window manager, or with one that
+    // keeps the stacking of a hidden window, it would otherwise come back behind this one.
+    form2_->raise();
     form2_->activateWindow();
 }
 

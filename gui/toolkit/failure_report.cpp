@@ -33,12 +33,30 @@ QString MessageOf(std::exception_ptr failure) {
     }
 }
 
+namespace {
+
+// The shown window the user is working in: the active one, or else the first shown
+// main-type window; none while no window is shown yet (a failure at start-up).
+QWidget* WorkingWindow() {
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active->isVisible()) return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window) return window;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void ReportFailure(const QString& message) {
     // A press that started a mouse grab must not leave it held behind the box.
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    // Owned by the window the user works in, the box stays above it; owned by nothing, or
+    // by a window just hidden (RETURN hides the assumptions before the figures fail), a
+    // window manager may leave it behind a window while it blocks all input.
     QMessageBox box(QMessageBox::Critical,
                     ApplicationTitle(QCoreApplication::applicationFilePath()), FailureText(message),
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, WorkingWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

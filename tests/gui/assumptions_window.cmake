@@ -27,6 +27,13 @@ add_test(NAME e2e_keyboard_buttons
                  ${PROJECT_SOURCE_DIR}/tests/e2e/keyboard_buttons.py $<TARGET_FILE:KELCPHproj>)
 set_tests_properties(e2e_keyboard_buttons PROPERTIES TIMEOUT 120)
 
+# The stacking order on an X server without a window manager: the assumptions window
+# and the failure box in front, the box owned by the window still shown.
+add_test(NAME e2e_window_stacking
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh /usr/bin/python3
+                 ${PROJECT_SOURCE_DIR}/tests/e2e/window_stacking.py $<TARGET_FILE:KELCPHproj>)
+set_tests_properties(e2e_window_stacking PROPERTIES TIMEOUT 120)
+
 # Seeded random X input against the sanitizer build: clicks of every button in both
 # windows, spin arrows held, keys, typed text, focus switches, hostile clipboards.
 if(KEL_SANITIZE)
