@@ -144,7 +144,11 @@ AssumptionSet TForm2::ReadAssumptions() const {
 // window is active; the field is committed here as well for a press that reaches an
 // inactive window (a screen reader's, or a click where no window manager activates it).
 void TForm2::Button1Click() {
-    if (auto* field = qobject_cast<SpinField*>(focusWidget())) field->Commit();
+    // The field being edited is committed before the figures read it. In an inactive
+    // window the press on RETURN moves the focus without telling the field, so it cannot
+    // be found as the focus widget: every field is committed instead. Only the field
+    // being edited can differ from its committed text, and committing is idempotent.
+    for (SpinField* field : fields_) field->Commit();
     Button1->setFocus(Qt::OtherFocusReason);
     hide();
     form1_.Refresh();

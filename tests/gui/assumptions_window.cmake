@@ -34,6 +34,12 @@ add_test(NAME e2e_window_stacking
                  ${PROJECT_SOURCE_DIR}/tests/e2e/window_stacking.py $<TARGET_FILE:KELCPHproj>)
 set_tests_properties(e2e_window_stacking PROPERTIES TIMEOUT 120)
 
+# RETURN clicked while the keyboard focus is in the other window still commits the field.
+add_test(NAME e2e_inactive_return
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh /usr/bin/python3
+                 ${PROJECT_SOURCE_DIR}/tests/e2e/inactive_return.py $<TARGET_FILE:KELCPHproj>)
+set_tests_properties(e2e_inactive_return PROPERTIES TIMEOUT 120)
+
 # Seeded random X input against the sanitizer build: clicks of every button in both
 # windows, spin arrows held, keys, typed text, focus switches, hostile clipboards.
 if(KEL_SANITIZE)
