@@ -3,7 +3,9 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "KELCPH.h"
 #include "assumption_notes.h"
@@ -57,8 +59,9 @@ TForm2::TForm2(TForm1& form1, QWidget* parent) : QWidget(parent), form1_(form1) 
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
+    BuildClientArea();
     BuildFrames();
-    Button1 = new CommandButton(QStringLiteral("RETURN"), this);
+    Button1 = new CommandButton(QStringLiteral("RETURN"), client_);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setAccessibleName(QStringLiteral("RETURN"));
     Button1->setGeometry(288, 648, 369, 65);
@@ -74,6 +77,9 @@ TForm2::TForm2(TForm1& form1, QWidget* parent) : QWidget(parent), form1_(form1) 
         previous = field;
     }
     setTabOrder(previous, Memo1);
+    // Scroll bars appear only when the window is smaller than its controls' extent.
+    const QRect extent = client_->childrenRect();
+    client_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
     // The first activation focuses "RETURN"; later ones return to the control that had it.
     Button1->setFocus();
 
@@ -81,9 +87,26 @@ TForm2::TForm2(TForm1& form1, QWidget* parent) : QWidget(parent), form1_(form1) 
     resize(kWindowClientSize);
 }
 
+// The controls stand on a client area inside a scroll area, as in the main window: made
+// smaller than them, the window scrolls instead of cutting RETURN and the lower fields
+// off, and the controls keep their places.
+void TForm2::BuildClientArea() {
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+    client_ = new QWidget;
+    client_->setObjectName(QStringLiteral("Form2Client"));
+    SetButtonFaceBackground(*client_);
+    scroll_->setWidget(client_);
+}
+
 void TForm2::BuildFrames() {
     for (const FrameLayout& layout : kFrames) {
-        auto* frame = new QFrame(this);
+        auto* frame = new QFrame(client_);
         frame->setObjectName(QString::fromLatin1(layout.name));
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         frame->setGeometry(8, layout.top, 457, layout.height);
@@ -94,13 +117,13 @@ void TForm2::BuildFields() {
     for (int row = 0; row < kParameterCount; ++row) {
         const ParameterInfo& info = Parameters[row];
         const QString caption = QString::fromUtf8(info.caption.data(), info.caption.size());
-        auto* field = new SpinField(info.minimum, info.maximum, info.defaultValue, this);
+        auto* field = new SpinField(info.minimum, info.maximum, info.defaultValue, client_);
         field->setObjectName(QString::fromUtf8(info.field.data(), info.field.size()));
         field->setAccessibleName(caption);
         field->setGeometry(kFieldLeft, kRows[row].top, 49, 22);
         fields_[row] = field;
 
-        auto* label = new CaptionLabel(caption, this);
+        auto* label = new CaptionLabel(caption, client_);
         label->setObjectName(QString::fromLatin1(kRows[row].labelName));
         label->setFont(DesignFont(kLargeFontPixels, true));
         label->move(kLabelLeft, kRows[row].top);
@@ -116,7 +139,7 @@ void TForm2::BuildFields() {
 }
 
 void TForm2::BuildNotes() {
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new QPlainTextEdit(client_);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAccessibleName(QStringLiteral("Notes on the assumptions"));
     Memo1->setGeometry(480, 16, 417, 617);

@@ -9,6 +9,7 @@
 #include "core/assumptions.h"
 
 class QPlainTextEdit;
+class QScrollArea;
 class QPushButton;
 
 namespace kel::gui {
@@ -26,12 +27,15 @@ public:
     SpinField& Field(Parameter parameter) { return *fields_[static_cast<int>(parameter)]; }
 
 private:
+    void BuildClientArea();
     void BuildFrames();
     void BuildFields();
     void BuildNotes();
     void Button1Click();
 
     TForm1& form1_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* client_ = nullptr;
     QPushButton* Button1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     std::array<SpinField*, kParameterCount> fields_{};

@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
@@ -62,6 +64,7 @@ private slots:
     void laterActivationsReturnToLastFocus_data();
     void laterActivationsReturnToLastFocus();
     void notes();
+    void smallWindowScrollsAndControlsKeepTheirPlaces();
 
     void commitOnLeaving_data();
     void commitOnLeaving();
@@ -384,6 +387,32 @@ void AssumptionsWindowTest::laterActivationsReturnToLastFocus() {
     QVERIFY(OpenAssumptions());
     QTRY_VERIFY(QApplication::focusWidget() != nullptr);
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+}
+
+// Made smaller than its controls, the window scrolls to RETURN and the lower fields
+// instead of cutting them off; at its own size it shows no scroll bars.
+void AssumptionsWindowTest::smallWindowScrollsAndControlsKeepTheirPlaces() {
+    PressMap(QPoint(160, 690));
+    QVERIFY(OpenAssumptions());
+    auto* scroll = form2_->findChild<QScrollArea*>();
+    QVERIFY(scroll != nullptr);
+    QWidget* client = scroll->widget();
+    QPushButton* returnButton = ReturnButton();
+    QCOMPARE(returnButton->geometry(), QRect(288, 648, 369, 65));
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+
+    form2_->resize(500, 400);
+    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+    QVERIFY(scroll->horizontalScrollBar()->isVisible());
+    QCOMPARE(returnButton->geometry(), QRect(288, 648, 369, 65));
+    scroll->ensureWidgetVisible(returnButton);
+    const QPoint inWindow = returnButton->mapTo(form2_.get(), returnButton->rect().center());
+    QVERIFY(form2_->rect().contains(inWindow));
+    QCOMPARE(form2_->childAt(inWindow), returnButton);
+    ClickIn(form2_.get(), returnButton, returnButton->rect().center());
+    QTRY_VERIFY(!form2_->isVisible());
+    QCOMPARE(client->parentWidget(), scroll->viewport());
 }
 
 void AssumptionsWindowTest::notes() {
