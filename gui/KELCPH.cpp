@@ -125,14 +125,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 QWidget& TForm1::Client() { return *client_; }
 
 void TForm1::BuildControls() {
-    scroll_ = new QScrollArea(this);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    // The map takes no keyboard focus: a press on it leaves the focus where it was.
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->setWidgetResizable(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll_);
+    scroll_ = AddScrollArea(*this);
 
     client_ = new ClientArea(
         nullptr, [this](QPoint p) { Guarded([&] { Image1MouseDown(p); }); },

@@ -9,6 +9,7 @@
 
 #include "KELCPH.h"
 #include "assumption_notes.h"
+#include "client_area.h"
 #include "fonts.h"
 #include "press_taking_controls.h"
 #include "toolkit/failure_report.h"
@@ -91,13 +92,7 @@ TForm2::TForm2(TForm1& form1, QWidget* parent) : QWidget(parent), form1_(form1) 
 // smaller than them, the window scrolls instead of cutting RETURN and the lower fields
 // off, and the controls keep their places.
 void TForm2::BuildClientArea() {
-    scroll_ = new QScrollArea(this);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->setWidgetResizable(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll_);
+    scroll_ = AddScrollArea(*this);
     client_ = new QWidget;
     client_->setObjectName(QStringLiteral("Form2Client"));
     SetButtonFaceBackground(*client_);

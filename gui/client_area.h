@@ -4,10 +4,16 @@
 #pragma once
 
 #include <QPoint>
+#include <QScrollArea>
 #include <QWidget>
 #include <functional>
 
 namespace kel::gui {
+
+// Fills the window with a frameless scroll area that takes no keyboard focus, so that a
+// window made smaller than its client area shows scroll bars and its controls keep their
+// places. The client area is set into it with setWidget once its controls stand.
+QScrollArea* AddScrollArea(QWidget& window);
 
 class ClientArea : public QWidget {
 public:
