@@ -15,6 +15,13 @@ namespace kel::gui {
 
 class SpinField : public QAbstractSpinBox {
     Q_OBJECT
+    // Read by Qt's accessibility support for spin boxes, so that a screen reader announces
+    // the number, the range and the step ("Kel Speed on Road [km/h], 40, spin button").
+    Q_PROPERTY(int value READ value)
+    Q_PROPERTY(int minimum READ minimum CONSTANT)
+    Q_PROPERTY(int maximum READ maximum CONSTANT)
+    Q_PROPERTY(int stepSize READ stepSize CONSTANT)
+
 public:
     // A held arrow steps once after the first delay, then once every interval.
     static constexpr std::chrono::milliseconds kFirstRepeatDelay{400};
@@ -31,6 +38,8 @@ public:
     std::int32_t value() const;
     std::int32_t minimum() const { return minimum_; }
     std::int32_t maximum() const { return maximum_; }
+    // Every step moves the value by one.
+    static constexpr std::int32_t stepSize() { return 1; }
 
     // Brings the text into range as leaving the field does: rewritten only when clamping
     // changes the value.

@@ -64,6 +64,7 @@ private slots:
     void laterActivationsReturnToLastFocus_data();
     void laterActivationsReturnToLastFocus();
     void notes();
+    void spinFieldsTellScreenReadersTheirValueAndRange();
     void smallWindowScrollsAndControlsKeepTheirPlaces();
 
     void commitOnLeaving_data();
@@ -413,6 +414,32 @@ void AssumptionsWindowTest::smallWindowScrollsAndControlsKeepTheirPlaces() {
     ClickIn(form2_.get(), returnButton, returnButton->rect().center());
     QTRY_VERIFY(!form2_->isVisible());
     QCOMPARE(client->parentWidget(), scroll->viewport());
+}
+
+// A screen reader reads a field's caption as its name, and its number, range and step
+// through the value interface; the number follows the text as the value rule reads it.
+void AssumptionsWindowTest::spinFieldsTellScreenReadersTheirValueAndRange() {
+    PressMap(QPoint(160, 690));
+    QVERIFY(OpenAssumptions());
+    for (const kel::ParameterInfo& info : kel::Parameters) {
+        SpinField& field = Field(info.parameter);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&field);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->role(), QAccessible::SpinBox);
+        QCOMPARE(accessible->text(QAccessible::Name),
+                 QString::fromUtf8(info.caption.data(), info.caption.size()));
+        QAccessibleValueInterface* value = accessible->valueInterface();
+        QVERIFY(value != nullptr);
+        QCOMPARE(value->currentValue().toInt(), info.defaultValue);
+        QCOMPARE(value->minimumValue().toInt(), info.minimum);
+        QCOMPARE(value->maximumValue().toInt(), info.maximum);
+        QCOMPARE(value->minimumStepSize().toInt(), 1);
+    }
+    SpinField& speed = Field(Parameter::KelRoadSpeed);
+    speed.setText(QStringLiteral("$1F"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(&speed)->valueInterface()->currentValue().toInt(),
+        31);
 }
 
 void AssumptionsWindowTest::notes() {
