@@ -133,6 +133,7 @@ void TForm1::BuildControls() {
             if (Image1 != nullptr) Image1->setGeometry(0, 0, size.width(), kMapHeight);
         });
     client_->setMinimumSize(kWindowClientSize);
+    client_->setAccessibleName(QStringLiteral("Map and figures"));
     SetButtonFaceBackground(*client_);
 
     // Creation order is stacking order: every control lies above the map.

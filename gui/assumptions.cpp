@@ -42,12 +42,13 @@ struct FrameLayout {
     const char* name;
     int top;
     int height;
+    const char* accessibleName;  // what the group holds, for screen readers
 };
 
 const FrameLayout kFrames[] = {
-    {"Bevel1", 16, 169},   // speeds
-    {"Bevel3", 192, 169},  // junction delay, distance and occupancy factors
-    {"Bevel2", 368, 265},  // energy efficiencies and train factors
+    {"Bevel1", 16, 169, "Speeds"},
+    {"Bevel3", 192, 169, "Junction delay, detour and fill factors"},
+    {"Bevel2", 368, 265, "Energy efficiencies and train factors"},
 };
 
 }  // namespace
@@ -95,6 +96,7 @@ void TForm2::BuildClientArea() {
     scroll_ = AddScrollArea(*this);
     client_ = new QWidget;
     client_->setObjectName(QStringLiteral("Form2Client"));
+    client_->setAccessibleName(QStringLiteral("Assumptions"));
     SetButtonFaceBackground(*client_);
     scroll_->setWidget(client_);
 }
@@ -103,6 +105,7 @@ void TForm2::BuildFrames() {
     for (const FrameLayout& layout : kFrames) {
         auto* frame = new QFrame(client_);
         frame->setObjectName(QString::fromLatin1(layout.name));
+        frame->setAccessibleName(QString::fromLatin1(layout.accessibleName));
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         frame->setGeometry(8, layout.top, 457, layout.height);
     }
@@ -147,6 +150,7 @@ void TForm2::BuildNotes() {
     Memo1->setPlainText(lines.join(u'\n'));
     Memo1->moveCursor(QTextCursor::Start);
     PasteSelectionAsTextOnMiddleClick(*Memo1);
+    NameScrollAreaParts(*Memo1, QStringLiteral("the notes"));
 }
 
 AssumptionSet TForm2::ReadAssumptions() const {

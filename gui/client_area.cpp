@@ -2,21 +2,37 @@
 
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace kel::gui {
 
 QScrollArea* AddScrollArea(QWidget& window) {
     auto* scroll = new QScrollArea(&window);
+    scroll->setAccessibleName(window.windowTitle());
     scroll->setFrameShape(QFrame::NoFrame);
     // The bare client area takes no keyboard focus: a press on it leaves the focus where it
     // was.
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
+    NameScrollAreaParts(*scroll, window.windowTitle());
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
     return scroll;
+}
+
+void NameScrollAreaParts(QAbstractScrollArea& area, const QString& what) {
+    area.viewport()->setAccessibleName(area.accessibleName().isEmpty() ? what
+                                                                       : area.accessibleName());
+    const QString vertical = QStringLiteral("Scroll %1 up and down").arg(what);
+    const QString horizontal = QStringLiteral("Scroll %1 left and right").arg(what);
+    for (auto [bar, name] : {std::pair{area.verticalScrollBar(), vertical},
+                             std::pair{area.horizontalScrollBar(), horizontal}}) {
+        bar->setAccessibleName(name);
+        if (QWidget* holder = bar->parentWidget(); holder != &area) holder->setAccessibleName(name);
+    }
 }
 
 ClientArea::ClientArea(QWidget* parent, std::function<void(QPoint)> pressed,

@@ -12,8 +12,13 @@ namespace kel::gui {
 
 // Fills the window with a frameless scroll area that takes no keyboard focus, so that a
 // window made smaller than its client area shows scroll bars and its controls keep their
-// places. The client area is set into it with setWidget once its controls stand.
+// places. The client area is set into it with setWidget once its controls stand. Call it
+// after the window has its title: screen readers name the scroll area after it.
 QScrollArea* AddScrollArea(QWidget& window);
+
+// Names a scroll area's viewport, scroll bars and the holders Qt puts them in after what
+// they show and scroll, so that a screen reader finds no control without a name.
+void NameScrollAreaParts(QAbstractScrollArea& area, const QString& what);
 
 class ClientArea : public QWidget {
 public:

@@ -4,8 +4,9 @@
 On the current X display (with a session bus, and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 so that
 Qt talks to the accessibility bus): starts the program, picks the origin and the destination of
 a rail trip with the mouse, presses "Show Route" and reads the eight figures through AT-SPI.
-Then it opens "ASSUMPTIONS", writes 60 into the rail speed field through the field's editable
-text, presses "RETURN" through its accessible action, and reads the figures again.
+Then it opens "ASSUMPTIONS", checks that every accessible of both windows has a name,
+writes 60 into the rail speed field through the field's editable text, presses "RETURN"
+through its accessible action, and reads the figures again.
 
 Usage: assumptions_accessibility.py PROGRAM   (run with Debian's /usr/bin/python3 for pyatspi)
 """
@@ -139,6 +140,20 @@ def press(accessible):
     action.doAction(names.index("Press"))
 
 
+def unnamed_accessibles(accessible, path=""):
+    """Every accessible below this one, in both windows, that has no name, as role paths."""
+    found = []
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        if child is None:
+            continue
+        where = f"{path}/{child.getRoleName()}"
+        if not child.name:
+            found.append(where)
+        found += unnamed_accessibles(child, f"{where}:{child.name}")
+    return found
+
+
 def expect_figures(fields, expected, stage):
     try:
         poll(f"the figures {stage}",
@@ -170,6 +185,10 @@ def run(program):
         raise Failure(f"rail speed field shows {text_of(rail_speed)!r}, expected '120'")
     rail_speed.queryEditableText().setTextContents("60")
     poll("the rail speed field to read 60", lambda: text_of(rail_speed) == "60")
+
+    unnamed = unnamed_accessibles(application)
+    if unnamed:
+        raise Failure("accessibles without a name: " + ", ".join(unnamed[:10]))
 
     return_button = find_control(application, pyatspi.ROLE_PUSH_BUTTON, "RETURN")
     press(return_button)
