@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "toolkit/pointer_pixel.h"
+
 namespace kel::gui {
 
 QScrollArea* AddScrollArea(QWidget& window) {
@@ -41,12 +43,12 @@ ClientArea::ClientArea(QWidget* parent, std::function<void(QPoint)> pressed,
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    pressed_(event->pos());
+    pressed_(PixelUnderPointer(*event));
 }
 
 void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
-    pressed_(event->pos());
+    pressed_(PixelUnderPointer(*event));
 }
 
 void ClientArea::resizeEvent(QResizeEvent* event) {

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "pointer_pixel.h"
+
 namespace kel::gui {
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent), canvas_(picture_, [this] { update(); }) {}
@@ -20,12 +22,12 @@ void ImageView::paintEvent(QPaintEvent*) {
 
 void ImageView::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    emit Pressed(event->pos());
+    emit Pressed(PixelUnderPointer(*event));
 }
 
 void ImageView::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
-    emit Pressed(event->pos());
+    emit Pressed(PixelUnderPointer(*event));
 }
 
 }  // namespace kel::gui

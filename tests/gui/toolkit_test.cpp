@@ -16,6 +16,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/failure_report.h"
+#include "toolkit/image_view.h"
 #include "toolkit/picture.h"
 
 using kel::gui::Canvas;
@@ -141,6 +142,9 @@ private slots:
     void oversizedPictureRefusedNamingItsSize_data();
     void oversizedPictureRefusedNamingItsSize();
     void pictureAtSideLimitAccepted();
+
+    void pressLandsOnThePixelUnderThePointer_data();
+    void pressLandsOnThePixelUnderThePointer();
 };
 
 void ToolkitTest::applicationTitle_data() {
@@ -390,4 +394,29 @@ void ToolkitTest::pictureAtSideLimitAccepted() {
 }
 
 KEL_GUI_TEST_MAIN(ToolkitTest)
+// On a screen scaled by 2 or 1.5 presses arrive between whole logical pixels.
+void ToolkitTest::pressLandsOnThePixelUnderThePointer_data() {
+    QTest::addColumn<QPointF>("position");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::newRow("whole") << QPointF(160, 690) << QPoint(160, 690);
+    QTest::newRow("half, scale 2") << QPointF(159.5, 689.5) << QPoint(159, 689);
+    QTest::newRow("two thirds, scale 1.5") << QPointF(0.667, 470.667) << QPoint(0, 470);
+    QTest::newRow("a third, scale 1.5") << QPointF(5.333, 0.333) << QPoint(5, 0);
+}
+
+void ToolkitTest::pressLandsOnThePixelUnderThePointer() {
+    QFETCH(QPointF, position);
+    QFETCH(QPoint, pixel);
+    kel::gui::ImageView view;
+    view.resize(904, 722);
+    QList<QPoint> presses;
+    connect(&view, &kel::gui::ImageView::Pressed, [&](QPoint at) { presses << at; });
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
+        QMouseEvent press(type, position, view.mapToGlobal(position), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &press);
+    }
+    QCOMPARE(presses, QList<QPoint>({pixel, pixel}));
+}
+
 #include "toolkit_test.moc"
