@@ -42,9 +42,14 @@ Extended Sqrt(Extended a) {
 }
 
 std::int32_t Round(Extended a) {
+    // Built once: on the software type each is a construction, and Round is called for
+    // every junction of every trip.
+    static const arithmetic::Value kLowest =
+        arithmetic::FromInteger(std::numeric_limits<std::int32_t>::min());
+    static const arithmetic::Value kHighest =
+        arithmetic::FromInteger(std::numeric_limits<std::int32_t>::max());
     const arithmetic::Value rounded = arithmetic::RoundToIntegral(a.value_);
-    if (rounded < arithmetic::FromInteger(std::numeric_limits<std::int32_t>::min()) ||
-        rounded > arithmetic::FromInteger(std::numeric_limits<std::int32_t>::max())) {
+    if (rounded < kLowest || rounded > kHighest) {
         throw Failure(kOverflowMessage);
     }
     return static_cast<std::int32_t>(arithmetic::ToInteger(rounded));

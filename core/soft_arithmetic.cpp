@@ -20,9 +20,9 @@ Value RoundToIntegral(const Value& a) {
     if (abs(a) >= kAllIntegral) return a;
     const Value below = floor(a);
     const Value fraction = a - below;
-    const Value half = ldexp(Value(1), -1);
+    static const Value kHalf = ldexp(Value(1), -1);
     std::int64_t result = below.convert_to<std::int64_t>();
-    if (fraction > half || (fraction == half && result % 2 != 0)) ++result;
+    if (fraction > kHalf || (fraction == kHalf && result % 2 != 0)) ++result;
     // Keep the sign of a negative value that rounds to zero, as the hardware does.
     return result == 0 && a < 0 ? -Value(0) : Value(result);
 }

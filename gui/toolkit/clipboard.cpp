@@ -124,9 +124,8 @@ std::unique_ptr<X11SelectionReader> ForeignX11Clipboard() {
 
 std::optional<Picture> PictureInFormat(const QMimeData& data, const QString& format) {
     if (format == kQtImageFormat) return QtImage(data);
-    if (format == kSvgFormat) return DecodeSvg(data.data(format));
-    if (IsBitmapFormat(format)) return DecodeBitmap(data.data(format));
-    return std::nullopt;
+    if (!IsPictureFormat(format)) return std::nullopt;
+    return PictureFromBytes(format, data.data(format));
 }
 
 }  // namespace
