@@ -13,6 +13,7 @@
 #include "press_taking_controls.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/failure_report.h"
+#include "toolkit/field_fit.h"
 #include "toolkit/window_capture.h"
 #include "window_colours.h"
 #include "window_size.h"
@@ -79,9 +80,7 @@ QLineEdit* MakeField(QWidget* parent, const char* name, const char* accessibleNa
     field->setAccessibleName(QString::fromLatin1(accessibleName));
     field->setGeometry(geometry);
     field->setFont(font);
-    // The stand-in face runs a little wider than the design face; without this the longest
-    // figure text would not fit its field.
-    field->setTextMargins(-2, 0, -2, 0);
+    ShowWholeTextWhenCut(*field);
     return field;
 }
 
@@ -99,12 +98,6 @@ public:
 private:
     const std::array<QLineEdit*, 9>& edits_;
 };
-
-QFont FigureFont() {
-    QFont font = DesignFont(kSmallFontPixels);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
-    return font;
-}
 
 QPoint JunctionPosition(int junction) { return {JunctionX[junction], JunctionY[junction]}; }
 

@@ -1,6 +1,7 @@
-// The windows' fonts. They are designed for "MS Sans Serif"; where that face is missing the
-// closest sans-serif the machine has stands in for it (Liberation Sans shares Arial's
-// metrics, DejaVu Sans is the last resort). Sizes are character heights in pixels.
+// The windows' fonts. They are designed for "MS Sans Serif", which Debian does not have; the
+// stand-in is the installed sans-serif face whose widths come closest to it at the design
+// character heights: FreeSans, then Liberation Sans, then DejaVu Sans as the last resort.
+// Sizes are character heights in pixels.
 #pragma once
 
 #include <QFont>
@@ -12,6 +13,17 @@ inline constexpr int kNotesFontPixels = 13;   // 10 point
 inline constexpr int kMediumFontPixels = 16;  // 12 point
 inline constexpr int kLargeFontPixels = 19;   // 14 point
 
+// The design face is a bitmap face, narrower at 8 point than any scalable stand-in at the
+// same height: the figure fields take the stand-in one pixel smaller so that every figure
+// text of the map's trips fits its field.
+inline constexpr int kFigureFontPixels = 10;
+
 QFont DesignFont(int pixelHeight, bool bold = false);
+
+// The figure fields' font (Edit1 to Edit8).
+QFont FigureFont();
+
+// The family DesignFont uses on this machine.
+QString DesignFamily();
 
 }  // namespace kel::gui

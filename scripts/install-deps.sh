@@ -17,7 +17,7 @@ packages=(
   help2man go-md2man dpkg-dev fakeroot file desktop-file-utils appstream lintian man-db
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libxcb1-dev
   # the closest sans-serif to the windows' font, and a fallback family
-  fonts-liberation2 fonts-dejavu-core
+  fonts-freefont-ttf fonts-liberation2 fonts-dejavu-core
   # a real X server, clipboard and input tools, screenshots and accessibility for tests
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi
