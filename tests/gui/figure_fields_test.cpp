@@ -202,6 +202,8 @@ void FigureFieldsTest::widestTextOfEveryTripFits() {
             QVERIFY2(field->toolTip().isEmpty(), qPrintable(where));
         }
     }
+    QLineEdit* notice = Field("Edit9");
+    QVERIFY(ShowsWhole(*notice, QStringLiteral("PLEASE USE YOUR BICYCLE")));
 }
 
 // Labels keep the design's geometry; a caption wider than its label would lose its end.
