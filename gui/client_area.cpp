@@ -43,12 +43,12 @@ ClientArea::ClientArea(QWidget* parent, std::function<void(QPoint)> pressed,
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    pressed_(PixelUnderPointer(*event));
+    pressed_(PixelUnderPointer(*this, *event));
 }
 
 void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
-    pressed_(PixelUnderPointer(*event));
+    pressed_(PixelUnderPointer(*this, *event));
 }
 
 void ClientArea::resizeEvent(QResizeEvent* event) {

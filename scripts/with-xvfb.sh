@@ -2,6 +2,7 @@
 # Runs a command on a private virtual X display, inside its own D-Bus session (so that no
 # bus daemon outlives it and accessibility works), then stops the display.
 # Usage: scripts/with-xvfb.sh COMMAND [ARGS...]
+# KEL_XVFB_SCREEN sets the screen's size and depth (default 1280x1024x24).
 set -euo pipefail
 
 runtime_dir=$(mktemp -d)
@@ -10,7 +11,7 @@ display_file="$runtime_dir/display"
 
 # Xvfb picks a free display and writes its number to the file; -noreset keeps it from
 # resetting (and refusing connections) whenever its last client leaves.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" \
+Xvfb -displayfd 3 -screen 0 "${KEL_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$display_file" \
   >"$runtime_dir/xvfb.log" 2>&1 &
 xvfb_pid=$!
 cleanup() {

@@ -22,12 +22,12 @@ void ImageView::paintEvent(QPaintEvent*) {
 
 void ImageView::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    emit Pressed(PixelUnderPointer(*event));
+    emit Pressed(PixelUnderPointer(*this, *event));
 }
 
 void ImageView::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
-    emit Pressed(PixelUnderPointer(*event));
+    emit Pressed(PixelUnderPointer(*this, *event));
 }
 
 }  // namespace kel::gui
