@@ -17,6 +17,29 @@ MapPoint AimPoint(MapPoint p, MapPoint q, std::int32_t distance) {
     return {ax, ay};
 }
 
+namespace {
+
+std::int64_t SquaredSum(MapPoint a, std::int32_t x, std::int32_t y) {
+    const std::int64_t dx = std::int64_t{x} - a.x;
+    const std::int64_t dy = std::int64_t{y} - a.y;
+    return dx * dx + dy * dy;
+}
+
+// Whether a junction at squared distances n1 and n2 from the point and the aim point
+// cannot score below best, decided in integers. Its score is a sum of two distances each
+// rounded by at most half a pixel, so it is at least sqrt(n1) + sqrt(n2) - 1, and with s
+// the smaller and m the larger of the two, (sqrt(n1) + sqrt(n2))^2 = m + s + 2 sqrt(m s)
+// >= m + 3 s. So when m + 3 s >= (best + 1)^2 the score is at least best and the junction
+// would not displace the one chosen so far.
+bool CannotScoreBelow(std::int64_t n1, std::int64_t n2, std::int32_t best) {
+    const std::int64_t smaller = n1 < n2 ? n1 : n2;
+    const std::int64_t larger = n1 < n2 ? n2 : n1;
+    const std::int64_t bound = std::int64_t{best} + 1;
+    return larger + 3 * smaller >= bound * bound;
+}
+
+}  // namespace
+
 int ChooseEndJunction(MapPoint p, MapPoint q, std::int32_t distance) {
     const MapPoint aim = AimPoint(p, q, distance);
     std::int32_t best = ScoreSentinel;
@@ -24,6 +47,13 @@ int ChooseEndJunction(MapPoint p, MapPoint q, std::int32_t distance) {
     // always displaces it; starting from 1 keeps the result a junction regardless.
     int chosen = 1;
     for (int i = 1; i <= kJunctionCount; ++i) {
+        // Skipping a junction that cannot beat the best score so far leaves the choice as
+        // it was: only a strictly lower score displaces it. The check saves the two square
+        // roots for most junctions of every trip.
+        if (CannotScoreBelow(SquaredSum(p, JunctionX[i], JunctionY[i]),
+                             SquaredSum(aim, JunctionX[i], JunctionY[i]), best)) {
+            continue;
+        }
         const std::int32_t toPoint = PixelDistance(JunctionX[i], JunctionY[i], p.x, p.y);
         const std::int32_t toAim = PixelDistance(JunctionX[i], JunctionY[i], aim.x, aim.y);
         const std::int32_t score = toPoint + toAim;

@@ -1,5 +1,7 @@
 #include "junction_network.h"
 
+#include "rounded_root.h"
+
 namespace kel {
 
 const std::array<std::int32_t, kJunctionCount + 1> JunctionX = {
@@ -37,10 +39,14 @@ namespace {
 
 // Squares are taken in 64 bits: the batch calculator accepts coordinates up to 32767,
 // where a 32-bit sum of squares would only just fit, and a window may report larger.
-Extended SquaredPixelDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+std::int64_t SquaredPixelSum(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     const std::int64_t dx = std::int64_t{x1} - x2;
     const std::int64_t dy = std::int64_t{y1} - y2;
-    return Extended(dx * dx + dy * dy);
+    return dx * dx + dy * dy;
+}
+
+Extended SquaredPixelDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    return Extended(SquaredPixelSum(x1, y1, x2, y2));
 }
 
 }  // namespace
@@ -54,8 +60,14 @@ std::int32_t MapDistance(int junction1, int junction2) {
                        JunctionY[junction2]);
 }
 
+// End-junction choice takes over two hundred of these a trip; the integer path gives the
+// same result as the extended one at a fraction of the cost.
 std::int32_t PixelDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    return Round(Sqrt(SquaredPixelDistance(x1, y1, x2, y2)));
+    const std::int64_t squared = SquaredPixelSum(x1, y1, x2, y2);
+    if (squared >= 0 && static_cast<std::uint64_t>(squared) <= kRoundedRootLimit) {
+        return RoundedSquareRoot(static_cast<std::uint64_t>(squared));
+    }
+    return Round(Sqrt(Extended(squared)));
 }
 
 }  // namespace kel
