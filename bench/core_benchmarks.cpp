@@ -22,7 +22,7 @@ const bool kBackendNamed = [] {
 
 class DiscardingSink : public TextSink {
 public:
-    void Write(OutputField, const std::string& text) override {
+    void Write(OutputField, std::string_view text) override {
         benchmark::DoNotOptimize(text.data());
     }
 };

@@ -6,6 +6,7 @@
 
 #include "checked_int.h"
 #include "extended.h"
+#include "field_text.h"
 
 namespace kel {
 namespace {
@@ -19,18 +20,37 @@ const Extended kPercent = Extended(100);
 constexpr std::int32_t kCarSeats = 4;
 constexpr std::int32_t kMaxiSeats = 10;
 
-std::string TimeText(const char* mode, std::int32_t minutes, const char* unit) {
-    return std::string("Travel Time by ") + mode + " = " + std::to_string(minutes) + unit;
+void AppendLitres(FieldText& text, std::int32_t millilitres) {
+    const std::int64_t amount = millilitres;
+    const std::int64_t magnitude = amount < 0 ? -amount : amount;
+    const std::int64_t fraction = magnitude % 1000;
+    if (amount < 0) text << "-";
+    text << magnitude / 1000 << ",";
+    if (fraction < 100) text << "0";
+    if (fraction < 10) text << "0";
+    text << fraction;
 }
 
-std::string EnergyText(const char* mode, std::int32_t millilitres) {
-    return std::string("Energy Consumption by ") + mode + " = " + FormatLitres(millilitres) +
-           " liter";
+void WriteTime(TextSink& sink, OutputField field, const char* mode, std::int32_t minutes,
+               const char* unit) {
+    FieldText text;
+    text << "Travel Time by " << mode << " = " << minutes << unit;
+    sink.Write(field, text.View());
 }
 
-std::string RoadText(std::int32_t metres) { return "Road: " + std::to_string(metres) + " m"; }
+void WriteEnergy(TextSink& sink, OutputField field, const char* mode, std::int32_t millilitres) {
+    FieldText text;
+    text << "Energy Consumption by " << mode << " = ";
+    AppendLitres(text, millilitres);
+    text << " liter";
+    sink.Write(field, text.View());
+}
 
-std::string RailText(std::int32_t metres) { return "Rail: " + std::to_string(metres) + " m"; }
+void WriteLength(TextSink& sink, OutputField field, const char* name, std::int32_t metres) {
+    FieldText text;
+    text << name << ": " << metres << " m";
+    sink.Write(field, text.View());
+}
 
 // Passengers of a vehicle with the given seats at the given fill factor in per cent.
 Extended Passengers(std::int32_t seats, std::int32_t fillFactor) {
@@ -45,11 +65,11 @@ void RoadOnlyFigures(TripState& t, const AssumptionSet& a, TextSink& sink) {
 
     const Extended carSpeed = Extended(a[P::CarRoadSpeed]) / kKmhPerMetrePerSecond;
     t.CarTravelTime = Round(road / carSpeed / kSecondsPerMinute);
-    sink.Write(OutputField::Edit6, TimeText("Car", t.CarTravelTime, unit));
+    WriteTime(sink, OutputField::Edit6, "Car", t.CarTravelTime, unit);
 
     const Extended kelSpeed = Extended(a[P::KelRoadSpeed]) / kKmhPerMetrePerSecond;
     t.KelTravelTime = Round(road / kelSpeed / kSecondsPerMinute);
-    sink.Write(OutputField::Edit1, TimeText("Kel", t.KelTravelTime, unit));
+    WriteTime(sink, OutputField::Edit1, "Kel", t.KelTravelTime, unit);
 
     // The detour factor is a real multiplier here; the maxi energy below divides the
     // integer product instead. The two differ in the last bit at some lengths.
@@ -57,24 +77,24 @@ void RoadOnlyFigures(TripState& t, const AssumptionSet& a, TextSink& sink) {
     const Extended maxiRoad = road * detour;
     const Extended maxiSpeed = Extended(a[P::MaxiRoadSpeed]) / kKmhPerMetrePerSecond;
     t.MaxiTravelTime = Round(maxiRoad / maxiSpeed / kSecondsPerMinute);
-    sink.Write(OutputField::Edit2, TimeText("Maxi-kel", t.MaxiTravelTime, unit));
+    WriteTime(sink, OutputField::Edit2, "Maxi-kel", t.MaxiTravelTime, unit);
 
     const Extended carFuel = road / Extended(a[P::CarRoadEfficiency]);
     t.CarEnergy = Round(carFuel / Passengers(kCarSeats, a[P::CarFillFactor]));
-    sink.Write(OutputField::Edit3, EnergyText("Car", t.CarEnergy));
+    WriteEnergy(sink, OutputField::Edit3, "Car", t.CarEnergy);
 
     const Extended kelFuel = road / Extended(a[P::KelRoadEfficiency]);
     t.KelEnergy = Round(kelFuel / Passengers(kCarSeats, a[P::CarFillFactor]));
-    sink.Write(OutputField::Edit4, EnergyText("Kel", t.KelEnergy));
+    WriteEnergy(sink, OutputField::Edit4, "Kel", t.KelEnergy);
 
     const std::int32_t maxiRoadProduct = CheckedMul(t.RoadLength, a[P::MaxiDetourFactor]);
     const Extended maxiFuel =
         Extended(maxiRoadProduct) / kPercent / Extended(a[P::MaxiRoadEfficiency]);
     t.MaxiEnergy = Round(maxiFuel / Passengers(kMaxiSeats, a[P::MaxiFillFactor]));
-    sink.Write(OutputField::Edit5, EnergyText("Maxi-kel", t.MaxiEnergy));
+    WriteEnergy(sink, OutputField::Edit5, "Maxi-kel", t.MaxiEnergy);
 
-    sink.Write(OutputField::Edit7, RoadText(t.RoadLength));
-    sink.Write(OutputField::Edit8, RailText(0));
+    WriteLength(sink, OutputField::Edit7, "Road", t.RoadLength);
+    WriteLength(sink, OutputField::Edit8, "Rail", 0);
 }
 
 std::int32_t WholeMetresPerSecond(std::int32_t kmh) {
@@ -107,33 +127,35 @@ void RailFigures(TripState& t, const AssumptionSet& a, TextSink& sink) {
     const Extended carHighwaySeconds = Extended(railByHighway) / kPercent / carHighwayMs;
     t.CarTravelTime =
         Round((carRoadSeconds + carRailByRoadSeconds + carHighwaySeconds) / kSecondsPerMinute);
-    sink.Write(OutputField::Edit6, TimeText("Car", t.CarTravelTime, unit));
+    WriteTime(sink, OutputField::Edit6, "Car", t.CarTravelTime, unit);
 
     const Extended kelRoadSeconds = road / kelRoadMs;
     const Extended railSeconds = rail / railMs;
     t.KelTravelTime = Round((kelRoadSeconds + railSeconds) / kSecondsPerMinute + junctionMinutes);
     t.KelOnLineTime = Round(railSeconds / kSecondsPerMinute + junctionMinutes);
-    sink.Write(OutputField::Edit1, TimeText("Kel", t.KelTravelTime, unit) + " (" +
-                                       std::to_string(t.KelOnLineTime) + " = On-Line)");
+    FieldText kelTime;
+    kelTime << "Travel Time by Kel = " << t.KelTravelTime << unit << " (" << t.KelOnLineTime
+            << " = On-Line)";
+    sink.Write(OutputField::Edit1, kelTime.View());
 
     const std::int32_t maxiRoadProduct = CheckedMul(t.RoadLength, a[P::MaxiDetourFactor]);
     const std::int32_t maxiSpeedProduct = CheckedMul(maxiRoadMs, 100);
     const Extended maxiRoadSeconds = Extended(maxiRoadProduct) / Extended(maxiSpeedProduct);
     t.MaxiTravelTime = Round((maxiRoadSeconds + railSeconds) / kSecondsPerMinute + junctionMinutes);
-    sink.Write(OutputField::Edit2, TimeText("Maxi-kel", t.MaxiTravelTime, unit));
+    WriteTime(sink, OutputField::Edit2, "Maxi-kel", t.MaxiTravelTime, unit);
 
     // The whole rail length counts at highway efficiency for the car.
     const Extended carRoadFuel = road / Extended(a[P::CarRoadEfficiency]);
     const Extended carHighwayFuel = rail / Extended(a[P::CarHighwayEfficiency]);
     const Extended carPassengers = Passengers(kCarSeats, a[P::CarFillFactor]);
     t.CarEnergy = Round((carRoadFuel + carHighwayFuel) / carPassengers);
-    sink.Write(OutputField::Edit3, EnergyText("Car", t.CarEnergy));
+    WriteEnergy(sink, OutputField::Edit3, "Car", t.CarEnergy);
 
     const Extended kelRoadFuel = road / Extended(a[P::KelRoadEfficiency]);
     const Extended kelRailFuel =
         rail / Extended(a[P::KelRailEfficiency]) * Extended(a[P::KelTrainFactor]) / kPercent;
     t.KelEnergy = Round((kelRoadFuel + kelRailFuel) / carPassengers);
-    sink.Write(OutputField::Edit4, EnergyText("Kel", t.KelEnergy));
+    WriteEnergy(sink, OutputField::Edit4, "Kel", t.KelEnergy);
 
     const Extended maxiRoadFuel =
         Extended(maxiRoadProduct) / kPercent / Extended(a[P::MaxiRoadEfficiency]);
@@ -141,10 +163,10 @@ void RailFigures(TripState& t, const AssumptionSet& a, TextSink& sink) {
         rail / Extended(a[P::MaxiRailEfficiency]) * Extended(a[P::MaxiTrainFactor]) / kPercent;
     const Extended maxiPassengers = Passengers(kMaxiSeats, a[P::MaxiFillFactor]);
     t.MaxiEnergy = Round((maxiRoadFuel + maxiRailFuel) / maxiPassengers);
-    sink.Write(OutputField::Edit5, EnergyText("Maxi-kel", t.MaxiEnergy));
+    WriteEnergy(sink, OutputField::Edit5, "Maxi-kel", t.MaxiEnergy);
 
-    sink.Write(OutputField::Edit7, RoadText(t.RoadLength));
-    sink.Write(OutputField::Edit8, RailText(t.RailLength));
+    WriteLength(sink, OutputField::Edit7, "Road", t.RoadLength);
+    WriteLength(sink, OutputField::Edit8, "Rail", t.RailLength);
 }
 
 }  // namespace
@@ -159,15 +181,9 @@ void ComputeFigures(TripKind kind, TripState& trip, const AssumptionSet& assumpt
 }
 
 std::string FormatLitres(std::int32_t millilitres) {
-    const std::int64_t amount = millilitres;
-    const std::int64_t magnitude = amount < 0 ? -amount : amount;
-    const std::string fraction = std::to_string(magnitude % 1000);
-    std::string text = amount < 0 ? "-" : "";
-    text.append(std::to_string(magnitude / 1000));
-    text.append(",");
-    text.append(3 - fraction.size(), '0');
-    text.append(fraction);
-    return text;
+    FieldText text;
+    AppendLitres(text, millilitres);
+    return std::string(text.View());
 }
 
 }  // namespace kel

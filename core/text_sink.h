@@ -15,7 +15,7 @@ std::string_view FieldName(OutputField field);
 class TextSink {
 public:
     virtual ~TextSink() = default;
-    virtual void Write(OutputField field, const std::string& text) = 0;
+    virtual void Write(OutputField field, std::string_view text) = 0;
 };
 
 }  // namespace kel

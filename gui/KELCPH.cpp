@@ -88,9 +88,9 @@ QLineEdit* MakeField(QWidget* parent, const char* name, const char* accessibleNa
 class FieldSink : public TextSink {
 public:
     explicit FieldSink(const std::array<QLineEdit*, 9>& edits) : edits_(edits) {}
-    void Write(OutputField field, const std::string& text) override {
+    void Write(OutputField field, std::string_view text) override {
         QLineEdit* edit = edits_[static_cast<int>(field)];
-        edit->setText(QString::fromStdString(text));
+        edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         // Show the start of a text longer than the field, as a freshly set field does.
         edit->setCursorPosition(0);
     }

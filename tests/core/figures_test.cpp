@@ -16,7 +16,7 @@ using Writes = std::vector<std::pair<std::string, std::string>>;
 
 class RecordingSink : public TextSink {
 public:
-    void Write(OutputField field, const std::string& text) override {
+    void Write(OutputField field, std::string_view text) override {
         writes.emplace_back(std::string(FieldName(field)), text);
     }
     Writes writes;

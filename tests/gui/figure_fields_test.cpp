@@ -67,8 +67,9 @@ std::int64_t FarthestChosenJunctionSquared() {
 
 class TextCollector : public kel::TextSink {
 public:
-    void Write(kel::OutputField field, const std::string& text) override {
-        texts[static_cast<int>(field)] = QString::fromStdString(text);
+    void Write(kel::OutputField field, std::string_view text) override {
+        texts[static_cast<int>(field)] =
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
     std::array<QString, 8> texts;
 };

@@ -28,7 +28,7 @@ void SetControlWord(std::uint16_t word) { __asm__ __volatile__("fldcw %0" : : "m
 
 class TextCollector : public TextSink {
 public:
-    void Write(OutputField, const std::string& text) override { texts.push_back(text); }
+    void Write(OutputField, std::string_view text) override { texts.emplace_back(text); }
     std::vector<std::string> texts;
 };
 

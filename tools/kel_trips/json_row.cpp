@@ -29,15 +29,15 @@ public:
             line_ += "null";
         }
     }
-    void Writes(const std::vector<WrittenText>& writes) {
+    void Writes(const TripOutcome& outcome) {
         Key("writes");
         line_ += '[';
-        for (std::size_t k = 0; k < writes.size(); ++k) {
+        for (std::size_t k = 0; k < outcome.writeCount; ++k) {
             if (k > 0) line_ += ',';
             line_ += '[';
-            AppendJsonString(line_, FieldName(writes[k].field));
+            AppendJsonString(line_, FieldName(outcome.writes[k].field));
             line_ += ',';
-            AppendJsonString(line_, writes[k].text);
+            AppendJsonString(line_, outcome.writes[k].text);
             line_ += ']';
         }
         line_ += ']';
@@ -79,7 +79,7 @@ bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned 
 void AppendJsonRow(std::string& line, const TripOutcome& outcome) {
     MemberWriter writer(line);
     VisitColumns(outcome, writer);
-    writer.Writes(outcome.writes);
+    writer.Writes(outcome);
     line += "}\n";
 }
 

@@ -46,8 +46,8 @@ public:
         }
         if (trip.kind == trips::LineKind::Trip) {
             row_.clear();
-            appendRow_(row_,
-                       trips::CalculateTrip(trip.origin, trip.destination, options_.assumptions));
+            trips::CalculateTrip(trip.origin, trip.destination, options_.assumptions, outcome_);
+            appendRow_(row_, outcome_);
             out_.write(row_.data(), static_cast<std::streamsize>(row_.size()));
         }
         return true;
@@ -59,6 +59,7 @@ private:
     std::ostream& err_;
     RowAppender appendRow_;
     std::string row_;
+    trips::TripOutcome outcome_;
 };
 
 // Reads every line, writing one row a trip; the exit status of the run.

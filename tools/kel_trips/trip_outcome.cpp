@@ -1,7 +1,5 @@
 #include "kel_trips/trip_outcome.h"
 
-#include <algorithm>
-
 #include "core/failure.h"
 #include "core/figures.h"
 #include "core/route_table.h"
@@ -10,28 +8,29 @@
 namespace kel::trips {
 namespace {
 
-constexpr std::size_t kFieldCount = 8;
-
 class RecordingSink final : public TextSink {
 public:
-    explicit RecordingSink(std::vector<WrittenText>& writes) : writes_(writes) {}
-    void Write(OutputField field, const std::string& text) override {
-        writes_.push_back({field, text});
+    explicit RecordingSink(TripOutcome& outcome) : outcome_(outcome) {}
+    void Write(OutputField field, std::string_view text) override {
+        WrittenText& write = outcome_.writes[outcome_.writeCount++];
+        write.field = field;
+        write.text.assign(text);
+        outcome_.writtenFields |= 1u << static_cast<unsigned>(field);
     }
 
 private:
-    std::vector<WrittenText>& writes_;
+    TripOutcome& outcome_;
 };
 
 }  // namespace
 
-bool TripOutcome::Wrote(OutputField field) const {
-    return std::any_of(writes.begin(), writes.end(),
-                       [field](const WrittenText& write) { return write.field == field; });
-}
-
-TripOutcome CalculateTrip(MapPoint origin, MapPoint destination, const AssumptionSet& assumptions) {
-    TripOutcome outcome;
+void CalculateTrip(MapPoint origin, MapPoint destination, const AssumptionSet& assumptions,
+                   TripOutcome& outcome) {
+    outcome.trip = TripState{};
+    outcome.kind.reset();
+    outcome.writeCount = 0;
+    outcome.writtenFields = 0;
+    outcome.failure.reset();
     TripState& trip = outcome.trip;
     trip.OriginPoint = origin;
     trip.OriginSet = true;
@@ -40,14 +39,12 @@ TripOutcome CalculateTrip(MapPoint origin, MapPoint destination, const Assumptio
     try {
         outcome.kind = PlanTrip(trip);
         if (*outcome.kind != TripKind::Bicycle) {
-            outcome.writes.reserve(kFieldCount);
-            RecordingSink sink(outcome.writes);
+            RecordingSink sink(outcome);
             ComputeFigures(*outcome.kind, trip, assumptions, sink);
         }
     } catch (const Failure& failure) {
         outcome.failure = failure.what();
     }
-    return outcome;
 }
 
 std::string_view KindName(TripKind kind) {

@@ -2,10 +2,12 @@
 // the trip record, the kind, the texts written in order and the failure that stopped them.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/assumptions.h"
 #include "core/text_sink.h"
@@ -18,18 +20,27 @@ struct WrittenText {
     std::string text;
 };
 
+inline constexpr std::size_t kOutputFieldCount = 8;
+
 struct TripOutcome {
     TripState trip;
     std::optional<TripKind> kind;  // empty when planning failed
-    std::vector<WrittenText> writes;
+    // The first writeCount entries, in the order they were written.
+    std::array<WrittenText, kOutputFieldCount> writes;
+    std::size_t writeCount = 0;
+    std::uint32_t writtenFields = 0;  // one bit per OutputField
     std::optional<std::string> failure;
 
-    bool Wrote(OutputField field) const;
+    bool Wrote(OutputField field) const {
+        return (writtenFields >> static_cast<unsigned>(field)) & 1u;
+    }
 };
 
 // Plans the trip from a fresh record and, for a road-only or rail trip, computes the
-// figures. A failure is part of the outcome, not an exception.
-TripOutcome CalculateTrip(MapPoint origin, MapPoint destination, const AssumptionSet& assumptions);
+// figures. A failure is part of the outcome, not an exception. The outcome is overwritten
+// whole; passing the same one for every trip reuses its texts' storage.
+void CalculateTrip(MapPoint origin, MapPoint destination, const AssumptionSet& assumptions,
+                   TripOutcome& outcome);
 
 std::string_view KindName(TripKind kind);
 
