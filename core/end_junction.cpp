@@ -1,5 +1,8 @@
 #include "end_junction.h"
 
+#include <algorithm>
+#include <array>
+
 #include "junction_network.h"
 
 namespace kel {
@@ -38,25 +41,39 @@ bool CannotScoreBelow(std::int64_t n1, std::int64_t n2, std::int32_t best) {
     return larger + 3 * smaller >= bound * bound;
 }
 
+// A junction's score: its rounded pixel distance from the point plus that from the aim.
+std::int32_t Score(MapPoint p, MapPoint aim, int junction) {
+    const std::int32_t toPoint = PixelDistance(JunctionX[junction], JunctionY[junction], p.x, p.y);
+    const std::int32_t toAim =
+        PixelDistance(JunctionX[junction], JunctionY[junction], aim.x, aim.y);
+    return toPoint + toAim;
+}
+
 }  // namespace
 
 int ChooseEndJunction(MapPoint p, MapPoint q, std::int32_t distance) {
     const MapPoint aim = AimPoint(p, q, distance);
+    std::array<std::int64_t, kJunctionCount + 1> toPoint{};
+    std::array<std::int64_t, kJunctionCount + 1> toAim{};
+    for (int i = 1; i <= kJunctionCount; ++i) {
+        toPoint[i] = SquaredSum(p, JunctionX[i], JunctionY[i]);
+        toAim[i] = SquaredSum(aim, JunctionX[i], JunctionY[i]);
+    }
+    const auto nearest = static_cast<int>(
+        std::min_element(toPoint.begin() + 1, toPoint.end()) - toPoint.begin());
+    // The junction nearest the point scores close to the best, so its score bounds the
+    // minimum from above from the start. The choice is the first junction with the lowest
+    // score, so a junction that must score above the bound cannot be it and is skipped; one
+    // that may tie the bound stays in.
+    const std::int32_t bound = Score(p, aim, nearest);
     std::int32_t best = ScoreSentinel;
     // Scores of any point the program accepts stay far below the sentinel, so junction 1
     // always displaces it; starting from 1 keeps the result a junction regardless.
     int chosen = 1;
     for (int i = 1; i <= kJunctionCount; ++i) {
-        // Skipping a junction that cannot beat the best score so far leaves the choice as
-        // it was: only a strictly lower score displaces it. The check saves the two square
-        // roots for most junctions of every trip.
-        if (CannotScoreBelow(SquaredSum(p, JunctionX[i], JunctionY[i]),
-                             SquaredSum(aim, JunctionX[i], JunctionY[i]), best)) {
-            continue;
-        }
-        const std::int32_t toPoint = PixelDistance(JunctionX[i], JunctionY[i], p.x, p.y);
-        const std::int32_t toAim = PixelDistance(JunctionX[i], JunctionY[i], aim.x, aim.y);
-        const std::int32_t score = toPoint + toAim;
+        // Only a strictly lower score displaces the junction chosen so far.
+        if (CannotScoreBelow(toPoint[i], toAim[i], std::min(best, bound + 1))) continue;
+        const std::int32_t score = Score(p, aim, i);
         if (score < best) {
             best = score;
             chosen = i;
