@@ -377,7 +377,14 @@ TEST(KelTripsRunTest, BadSettingsStopBeforeAnyOutputAndListTheParameters) {
 
 TEST(KelTripsRunTest, UnknownOptionsAndUnreadableInputsAreUsageErrors) {
     const std::vector<std::vector<std::string>> argumentLists = {
-        {"--jsn"}, {"-x"}, {"/nonexistent/trips.txt"}, {"one.txt", "two.txt"}, {testing::TempDir()},
+        {"--jsn"},
+        {"-x"},
+        {"/nonexistent/trips.txt"},
+        {"one.txt", "two.txt"},
+        {testing::TempDir()},
+        {"--jobs", "0"},
+        {"--jobs", "1025"},
+        {"--jobs"},
     };
     for (const std::vector<std::string>& args : argumentLists) {
         const RunResult run = RunWith(args, kRailTrip);
@@ -385,6 +392,8 @@ TEST(KelTripsRunTest, UnknownOptionsAndUnreadableInputsAreUsageErrors) {
         EXPECT_EQ(run.out, "") << args[0];
         EXPECT_NE(run.err.find(args[0]), std::string::npos) << run.err;
     }
+    EXPECT_EQ(RunWith({"--jobs=1x"}, kRailTrip).err,
+              "kel-trips: --jobs needs a whole number of threads from 1 to 1024, got '1x'\n");
 }
 
 TEST(KelTripsRunTest, ReadsTheNamedFileOrStandardInputForADash) {
@@ -398,6 +407,53 @@ TEST(KelTripsRunTest, ReadsTheNamedFileOrStandardInputForADash) {
     EXPECT_EQ(CsvRows(fromFile.out).at(0).at("kind"), "RoadOnly");
     EXPECT_EQ(fromDash.out, fromFile.out);
     EXPECT_EQ(afterDashes.out, fromFile.out);
+}
+
+// Several batches' worth of lines with every kind of row and report in them: rail,
+// road-only and bicycle trips, coinciding points, malformed, overlong and skipped lines.
+std::string MixedInput() {
+    std::string input;
+    std::uint32_t state = 12345;
+    const auto next = [&state](std::uint32_t bound) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % bound;
+    };
+    for (int k = 0; k < 20000; ++k) {
+        if (k % 997 == 0) {
+            input += "12 34 oops\n";
+        } else if (k % 4099 == 0) {
+            input += std::string(5000, '7') + "\n";
+        } else if (k % 613 == 0) {
+            input += "# a comment\n\n";
+        } else if (k % 389 == 0) {
+            input += "300 300 300 300\n";
+        } else {
+            input += std::to_string(next(904)) + " " + std::to_string(next(722)) + " " +
+                     std::to_string(next(904)) + " " + std::to_string(next(722)) + "\n";
+        }
+    }
+    return input;
+}
+
+TEST(KelTripsRunTest, EveryNumberOfJobsWritesTheSameRowsAndReports) {
+    const std::string input = MixedInput();
+    // RailSpeed 1 km/h makes 0 m/s: every rail trip fails midway.
+    for (const std::vector<std::string>& options :
+         std::vector<std::vector<std::string>>{{}, {"--json"}, {"--set", "RailSpeed=1"}}) {
+        std::vector<std::string> args = options;
+        args.insert(args.end(), {"--jobs", "1"});
+        const RunResult alone = RunWith(args, input);
+        ASSERT_EQ(alone.status, 1);
+        ASSERT_NE(alone.err.find(": longer than 4096 bytes"), std::string::npos);
+        ASSERT_NE(alone.err.find(": expected"), std::string::npos) << alone.err.substr(0, 200);
+        for (const char* jobs : {"2", "3", "8"}) {
+            args.back() = jobs;
+            const RunResult together = RunWith(args, input);
+            EXPECT_EQ(together.status, alone.status) << jobs;
+            EXPECT_TRUE(together.out == alone.out) << jobs << " jobs";
+            EXPECT_EQ(together.err, alone.err) << jobs;
+        }
+    }
 }
 
 TEST(KelTripsRunTest, HelpExplainsTheToolAndExitsSuccessfully) {

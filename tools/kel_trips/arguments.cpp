@@ -1,5 +1,6 @@
 #include "kel_trips/arguments.h"
 
+#include <charconv>
 #include <optional>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace {
 
 constexpr std::string_view kSetOption = "--set";
 constexpr std::string_view kSetPrefix = "--set=";
+constexpr std::string_view kJobsOption = "--jobs";
+constexpr std::string_view kJobsPrefix = "--jobs=";
+constexpr int kMaxJobs = 1024;
 
 std::string SettingError(const std::string& problem) {
     std::string names = DescribeParameters();
@@ -79,9 +83,30 @@ private:
             return ApplySetting(args_[next_++], options);
         } else if (arg.starts_with(kSetPrefix)) {
             return ApplySetting(arg.substr(kSetPrefix.size()), options);
+        } else if (arg == kJobsOption) {
+            if (next_ == args_.size()) return JobsError("");
+            return ApplyJobs(args_[next_++], options);
+        } else if (arg.starts_with(kJobsPrefix)) {
+            return ApplyJobs(arg.substr(kJobsPrefix.size()), options);
         } else {
             return "unknown option '" + EchoedText(arg) + "' (see kel-trips --help)";
         }
+        return {};
+    }
+
+    static std::string JobsError(const std::string& given) {
+        return "--jobs needs a whole number of threads from 1 to " + std::to_string(kMaxJobs) +
+               (given.empty() ? std::string() : ", got '" + EchoedText(given) + "'");
+    }
+
+    static std::string ApplyJobs(const std::string& value, Options& options) {
+        int jobs = 0;
+        const char* end = value.data() + value.size();
+        const auto [rest, problem] = std::from_chars(value.data(), end, jobs);
+        if (value.empty() || problem != std::errc() || rest != end || jobs < 1 || jobs > kMaxJobs) {
+            return JobsError(value);
+        }
+        options.jobs = jobs;
         return {};
     }
 

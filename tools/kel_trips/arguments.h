@@ -12,6 +12,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool json = false;
+    int jobs = 0;           // threads that compute rows; 0 for one per processor core
     std::string inputPath;  // empty or "-" for standard input
     AssumptionSet assumptions = AssumptionSet::Defaults();
     std::vector<std::string> warnings;  // settings used although outside their range

@@ -25,6 +25,8 @@ Options:
                     "0x" (e.g. --set RailSpeed=60, --set 'KelRoadSpeed=$9'). A value
                     outside the parameter's range is used as given, with a warning.
   --json            Print one JSON object a line instead of CSV.
+  --jobs N          Compute rows on N threads (default: one per processor core). The
+                    output is the same, row for row and byte for byte, for every N.
   -h, --help        Print this help and exit.
   --version         Print the program's name and version and exit.
   --                Treat every later argument as the input file.

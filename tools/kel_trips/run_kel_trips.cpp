@@ -1,9 +1,15 @@
 #include "kel_trips/run_kel_trips.h"
 
+#include <algorithm>
+#include <exception>
 #include <fstream>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "kel_trips/arguments.h"
 #include "kel_trips/csv_row.h"
@@ -28,39 +34,168 @@ int ReadError(const std::string& inputName, std::ostream& err) {
     return kExitUsageError;
 }
 
-// Turns input lines into output rows, one trip at a time, reusing one row buffer.
+// Turns input lines into output rows and diagnostics, one trip at a time, reusing one
+// trip outcome.
 class TripWriter {
 public:
-    TripWriter(const Options& options, std::ostream& out, std::ostream& err)
+    explicit TripWriter(const Options& options)
         : options_(options),
-          out_(out),
-          err_(err),
           appendRow_(options.json ? trips::AppendJsonRow : trips::AppendCsvRow) {}
 
-    // Writes the line's row, or reports why it cannot be read; false for a malformed line.
-    bool Take(std::string_view line, std::size_t lineNumber) {
+    // Appends the line's row, or the report of why it cannot be read; false for a malformed
+    // line.
+    bool Take(std::string_view line, std::size_t lineNumber, std::string& rows,
+              std::string& diagnostics) {
         const trips::TripLine trip = trips::ParseTripLine(line);
         if (trip.kind == trips::LineKind::Malformed) {
-            err_ << kProgram << "line " << lineNumber << ": " << trip.problem << '\n';
+            Diagnose(diagnostics, lineNumber, trip.problem);
             return false;
         }
         if (trip.kind == trips::LineKind::Trip) {
-            row_.clear();
             trips::CalculateTrip(trip.origin, trip.destination, options_.assumptions, outcome_);
-            appendRow_(row_, outcome_);
-            out_.write(row_.data(), static_cast<std::streamsize>(row_.size()));
+            appendRow_(rows, outcome_);
         }
         return true;
     }
 
+    static void Diagnose(std::string& diagnostics, std::size_t lineNumber,
+                         std::string_view problem) {
+        diagnostics += kProgram;
+        diagnostics += "line ";
+        diagnostics += std::to_string(lineNumber);
+        diagnostics += ": ";
+        diagnostics += problem;
+        diagnostics += '\n';
+    }
+
+    static void DiagnoseTooLong(std::string& diagnostics, std::size_t lineNumber) {
+        Diagnose(diagnostics, lineNumber,
+                 "longer than " + std::to_string(trips::kMaxLineBytes) + " bytes");
+    }
+
 private:
     const Options& options_;
-    std::ostream& out_;
-    std::ostream& err_;
     RowAppender appendRow_;
-    std::string row_;
     trips::TripOutcome outcome_;
 };
+
+// One line at a time, each row written as soon as it is computed.
+int ProcessOneByOne(trips::LineReader& lines, const Options& options, std::ostream& out,
+                    std::ostream& err) {
+    TripWriter writer(options);
+    std::string rows;
+    std::string diagnostics;
+    int status = kExitSuccess;
+    std::string_view line;
+    std::size_t lineNumber = 0;
+    for (auto result = lines.Next(line); result != trips::LineReader::Result::End;
+         result = lines.Next(line)) {
+        ++lineNumber;
+        rows.clear();
+        diagnostics.clear();
+        if (result == trips::LineReader::Result::TooLong) {
+            TripWriter::DiagnoseTooLong(diagnostics, lineNumber);
+            status = kExitMalformedLines;
+        } else if (!writer.Take(line, lineNumber, rows, diagnostics)) {
+            status = kExitMalformedLines;
+        }
+        out.write(rows.data(), static_cast<std::streamsize>(rows.size()));
+        err << diagnostics;
+        if (!out) return kExitWriteError;
+    }
+    return status;
+}
+
+// A run of consecutive input lines and what they give, computed on a thread of its own.
+struct Batch {
+    static constexpr std::size_t kLines = 8192;
+    static constexpr std::size_t kTooLong = static_cast<std::size_t>(-1);
+
+    std::size_t firstLineNumber = 0;
+    std::string text;                                        // the lines, end to end
+    std::vector<std::pair<std::size_t, std::size_t>> lines;  // offset and length in text
+    std::string rows;
+    std::string diagnostics;
+    bool malformed = false;
+    std::exception_ptr failure;
+};
+
+// Reads up to a batch of lines; false when the input has ended.
+bool FillBatch(trips::LineReader& reader, Batch& batch, std::size_t& lineNumber) {
+    batch.firstLineNumber = lineNumber + 1;
+    batch.text.clear();
+    batch.lines.clear();
+    std::string_view line;
+    while (batch.lines.size() < Batch::kLines) {
+        const auto result = reader.Next(line);
+        if (result == trips::LineReader::Result::End) return false;
+        ++lineNumber;
+        if (result == trips::LineReader::Result::TooLong) {
+            batch.lines.emplace_back(0, Batch::kTooLong);
+        } else {
+            batch.lines.emplace_back(batch.text.size(), line.size());
+            batch.text += line;
+        }
+    }
+    return true;
+}
+
+void ComputeBatch(Batch& batch, const Options& options) {
+    try {
+        TripWriter writer(options);
+        batch.rows.clear();
+        batch.diagnostics.clear();
+        batch.malformed = false;
+        for (std::size_t k = 0; k < batch.lines.size(); ++k) {
+            const auto [offset, length] = batch.lines[k];
+            const std::size_t lineNumber = batch.firstLineNumber + k;
+            if (length == Batch::kTooLong) {
+                TripWriter::DiagnoseTooLong(batch.diagnostics, lineNumber);
+                batch.malformed = true;
+            } else if (!writer.Take(std::string_view(batch.text).substr(offset, length), lineNumber,
+                                    batch.rows, batch.diagnostics)) {
+                batch.malformed = true;
+            }
+        }
+    } catch (...) {
+        batch.failure = std::current_exception();
+    }
+}
+
+// Batches of lines computed side by side on `jobs` threads and written in input order, so
+// the output is the same as one line at a time.
+int ProcessInBatches(trips::LineReader& lines, const Options& options, int jobs, std::ostream& out,
+                     std::ostream& err) {
+    std::vector<Batch> batches(static_cast<std::size_t>(jobs));
+    std::size_t lineNumber = 0;
+    int status = kExitSuccess;
+    for (bool more = true; more;) {
+        std::size_t filled = 0;
+        while (more && filled < batches.size()) {
+            more = FillBatch(lines, batches[filled++], lineNumber);
+        }
+        std::vector<std::thread> threads;
+        for (std::size_t k = 1; k < filled; ++k) {
+            threads.emplace_back(ComputeBatch, std::ref(batches[k]), std::cref(options));
+        }
+        ComputeBatch(batches[0], options);
+        for (std::thread& thread : threads) thread.join();
+        for (std::size_t k = 0; k < filled; ++k) {
+            const Batch& batch = batches[k];
+            if (batch.failure) std::rethrow_exception(batch.failure);
+            out.write(batch.rows.data(), static_cast<std::streamsize>(batch.rows.size()));
+            err << batch.diagnostics;
+            if (batch.malformed) status = kExitMalformedLines;
+            if (!out) return kExitWriteError;
+        }
+    }
+    return status;
+}
+
+int JobsToUse(const Options& options) {
+    if (options.jobs > 0) return options.jobs;
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 // Reads every line, writing one row a trip; the exit status of the run.
 int ProcessTrips(std::istream& input, const std::string& inputName, const Options& options,
@@ -69,23 +204,11 @@ int ProcessTrips(std::istream& input, const std::string& inputName, const Option
     input.peek();
     if (input.bad()) return ReadError(inputName, err);
     if (!options.json) out << trips::CsvHeader();
-    TripWriter writer(options, out, err);
     trips::LineReader lines(input);
-    int status = kExitSuccess;
-    std::string_view line;
-    std::size_t lineNumber = 0;
-    for (auto result = lines.Next(line); result != trips::LineReader::Result::End;
-         result = lines.Next(line)) {
-        ++lineNumber;
-        if (result == trips::LineReader::Result::TooLong) {
-            err << kProgram << "line " << lineNumber << ": longer than " << trips::kMaxLineBytes
-                << " bytes\n";
-            status = kExitMalformedLines;
-        } else if (!writer.Take(line, lineNumber)) {
-            status = kExitMalformedLines;
-        }
-        if (!out) return kExitWriteError;
-    }
+    const int jobs = JobsToUse(options);
+    const int status = jobs == 1 ? ProcessOneByOne(lines, options, out, err)
+                                 : ProcessInBatches(lines, options, jobs, out, err);
+    if (status == kExitWriteError) return status;
     if (lines.Failed()) return ReadError(inputName, err);
     return status;
 }
