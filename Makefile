@@ -40,6 +40,7 @@ bench: deps
 	cmake --preset release-soft
 	cmake --build --preset release-soft
 	scripts/run-benchmarks.sh build/release build/release-soft
+	scripts/batch-ratio.sh build/release
 
 package: deps
 	cmake --preset release
