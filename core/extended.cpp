@@ -14,6 +14,10 @@ arithmetic::Value Checked(const arithmetic::Value& result) {
     return result;
 }
 
+arithmetic::Value kHalf() {
+    return arithmetic::Divide(arithmetic::FromInteger(1), arithmetic::FromInteger(2));
+}
+
 }  // namespace
 
 Extended operator+(Extended a, Extended b) {
@@ -42,17 +46,17 @@ Extended Sqrt(Extended a) {
 }
 
 std::int32_t Round(Extended a) {
-    // Built once: on the software type each is a construction, and Round is called for
-    // every junction of every trip.
-    static const arithmetic::Value kLowest =
-        arithmetic::FromInteger(std::numeric_limits<std::int32_t>::min());
-    static const arithmetic::Value kHighest =
-        arithmetic::FromInteger(std::numeric_limits<std::int32_t>::max());
-    const arithmetic::Value rounded = arithmetic::RoundToIntegral(a.value_);
-    if (rounded < kLowest || rounded > kHighest) {
-        throw Failure(kOverflowMessage);
-    }
-    return static_cast<std::int32_t>(arithmetic::ToInteger(rounded));
+    // A value rounds into the 32-bit range exactly when it lies in [-2^31 - 1/2, 2^31 - 1/2):
+    // the lower end is a tie that goes to the even -2^31, the upper one a tie that goes to
+    // the even 2^31. Both ends are exact in the extended format. Built once: on the
+    // software type each is a construction, and Round is called many times a trip.
+    static const arithmetic::Value kLowest = arithmetic::Subtract(
+        arithmetic::FromInteger(std::numeric_limits<std::int32_t>::min()), kHalf());
+    static const arithmetic::Value kBeyondHighest = arithmetic::Subtract(
+        arithmetic::FromInteger(std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1),
+        kHalf());
+    if (!(a.value_ >= kLowest && a.value_ < kBeyondHighest)) throw Failure(kOverflowMessage);
+    return static_cast<std::int32_t>(arithmetic::RoundToInteger(a.value_));
 }
 
 }  // namespace kel

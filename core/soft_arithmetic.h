@@ -27,6 +27,7 @@ Value Divide(const Value& a, const Value& b);
 Value SquareRoot(const Value& a);
 // The nearest integral value, a value exactly halfway going to the even one.
 Value RoundToIntegral(const Value& a);
+inline std::int64_t RoundToInteger(const Value& a) { return ToInteger(RoundToIntegral(a)); }
 
 bool IsZero(const Value& a);
 bool IsNegative(const Value& a);

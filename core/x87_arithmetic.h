@@ -76,6 +76,24 @@ inline Value RoundToIntegral(Value a) {
     return detail::UnderFullPrecision([](Value x, Value) { return std::rint(x); }, a, a);
 }
 
+// The nearest integer, ties to even, of a value between -2^62 and 2^62: fistp rounds by
+// the control word's rounding field, which is set to nearest for it. One instruction in
+// place of rounding to an integral value and converting it.
+inline std::int64_t RoundToInteger(Value a) {
+    constexpr std::uint16_t kRoundingBits = 0x0C00;
+    const std::uint16_t saved = detail::ControlWord();
+    std::int64_t result;
+    if ((saved & kRoundingBits) == 0) {
+        __asm__ __volatile__("fistpll %0" : "=m"(result) : "t"(a) : "st");
+        return result;
+    }
+    const auto nearest = static_cast<std::uint16_t>(saved & ~kRoundingBits);
+    __asm__ __volatile__("fldcw %0" : : "m"(nearest));
+    __asm__ __volatile__("fistpll %0" : "=m"(result) : "t"(a) : "st");
+    __asm__ __volatile__("fldcw %0" : : "m"(saved));
+    return result;
+}
+
 inline bool IsZero(Value a) { return a == 0; }
 inline bool IsNegative(Value a) { return a < 0; }
 inline bool IsNaN(Value a) { return std::isnan(a); }

@@ -38,6 +38,16 @@ TEST(ExtendedTest, RoundBeyondThirtyTwoBitsOverflows) {
     EXPECT_EQ(Round(Extended(std::numeric_limits<std::int32_t>::min())), -2147483647 - 1);
     EXPECT_EQ(FailureOf([] { Round(Extended(std::int64_t{1} << 31)); }), kOverflowMessage);
     EXPECT_EQ(FailureOf([] { Round(Extended(-(std::int64_t{1} << 31) - 1)); }), kOverflowMessage);
+    // Halves at the ends go to the even neighbour: inside the range below, outside above.
+    const Extended half = Extended(1) / Extended(2);
+    const Extended lowest(std::numeric_limits<std::int32_t>::min());
+    const Extended highest(std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Round(lowest - half), -2147483647 - 1);
+    EXPECT_EQ(Round(highest - half), 2147483646);
+    EXPECT_EQ(FailureOf([&] { Round(highest + half); }), kOverflowMessage);
+    const Extended tiny = Extended(1) / Extended(1 << 20);
+    EXPECT_EQ(Round(highest + half - tiny), 2147483647);
+    EXPECT_EQ(FailureOf([&] { Round(lowest - half - tiny); }), kOverflowMessage);
 }
 
 TEST(ExtendedTest, DivisionFailuresDependOnTheDividend) {
