@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "junction_network.h"
 
@@ -53,14 +54,19 @@ std::int32_t Score(MapPoint p, MapPoint aim, int junction) {
 
 int ChooseEndJunction(MapPoint p, MapPoint q, std::int32_t distance) {
     const MapPoint aim = AimPoint(p, q, distance);
-    std::array<std::int64_t, kJunctionCount + 1> toPoint{};
-    std::array<std::int64_t, kJunctionCount + 1> toAim{};
+    // Filled in full below; index 0 is no junction and is never read.
+    std::array<std::int64_t, kJunctionCount + 1> toPoint;
+    std::array<std::int64_t, kJunctionCount + 1> toAim;
+    int nearest = 1;
+    std::int64_t nearestSquared = INT64_MAX;
     for (int i = 1; i <= kJunctionCount; ++i) {
         toPoint[i] = SquaredSum(p, JunctionX[i], JunctionY[i]);
         toAim[i] = SquaredSum(aim, JunctionX[i], JunctionY[i]);
+        if (toPoint[i] < nearestSquared) {
+            nearestSquared = toPoint[i];
+            nearest = i;
+        }
     }
-    const auto nearest = static_cast<int>(
-        std::min_element(toPoint.begin() + 1, toPoint.end()) - toPoint.begin());
     // The junction nearest the point scores close to the best, so its score bounds the
     // minimum from above from the start. The choice is the first junction with the lowest
     // score, so a junction that must score above the bound cannot be it and is skipped; one
