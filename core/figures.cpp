@@ -33,12 +33,14 @@ void AppendLitres(FieldText& text, std::int32_t millilitres) {
 
 void WriteTime(TextSink& sink, OutputField field, const char* mode, std::int32_t minutes,
                const char* unit) {
+    if (!sink.NeedsTexts()) return sink.Write(field, {});
     FieldText text;
     text << "Travel Time by " << mode << " = " << minutes << unit;
     sink.Write(field, text.View());
 }
 
 void WriteEnergy(TextSink& sink, OutputField field, const char* mode, std::int32_t millilitres) {
+    if (!sink.NeedsTexts()) return sink.Write(field, {});
     FieldText text;
     text << "Energy Consumption by " << mode << " = ";
     AppendLitres(text, millilitres);
@@ -47,9 +49,20 @@ void WriteEnergy(TextSink& sink, OutputField field, const char* mode, std::int32
 }
 
 void WriteLength(TextSink& sink, OutputField field, const char* name, std::int32_t metres) {
+    if (!sink.NeedsTexts()) return sink.Write(field, {});
     FieldText text;
     text << name << ": " << metres << " m";
     sink.Write(field, text.View());
+}
+
+// A term computed now whose failure, if any, is kept to be raised where it is used.
+template <typename Compute>
+FigureTerms::Term Deferred(Compute compute) {
+    try {
+        return {compute(), {}};
+    } catch (const Failure& failure) {
+        return {Extended(0), failure.what()};
+    }
 }
 
 // Passengers of a vehicle with the given seats at the given fill factor in per cent.
@@ -58,39 +71,36 @@ Extended Passengers(std::int32_t seats, std::int32_t fillFactor) {
 }
 
 // A road-only trip: road on the direct distance, speeds kept fractional.
-void RoadOnlyFigures(TripState& t, const AssumptionSet& a, TextSink& sink) {
+void RoadOnlyFigures(TripState& t, const FigureTerms& terms, TextSink& sink) {
+    const AssumptionSet& a = terms.Assumptions();
     t.RoadLength = Round(Extended(t.DirectDistance) * kRoadDetourFactor);
     const Extended road(t.RoadLength);
     const char* unit = " Min.";
 
-    const Extended carSpeed = Extended(a[P::CarRoadSpeed]) / kKmhPerMetrePerSecond;
-    t.CarTravelTime = Round(road / carSpeed / kSecondsPerMinute);
+    t.CarTravelTime = Round(road / terms.carRoadSpeed / kSecondsPerMinute);
     WriteTime(sink, OutputField::Edit6, "Car", t.CarTravelTime, unit);
 
-    const Extended kelSpeed = Extended(a[P::KelRoadSpeed]) / kKmhPerMetrePerSecond;
-    t.KelTravelTime = Round(road / kelSpeed / kSecondsPerMinute);
+    t.KelTravelTime = Round(road / terms.kelRoadSpeed / kSecondsPerMinute);
     WriteTime(sink, OutputField::Edit1, "Kel", t.KelTravelTime, unit);
 
     // The detour factor is a real multiplier here; the maxi energy below divides the
     // integer product instead. The two differ in the last bit at some lengths.
-    const Extended detour = Extended(a[P::MaxiDetourFactor]) / kPercent;
-    const Extended maxiRoad = road * detour;
-    const Extended maxiSpeed = Extended(a[P::MaxiRoadSpeed]) / kKmhPerMetrePerSecond;
-    t.MaxiTravelTime = Round(maxiRoad / maxiSpeed / kSecondsPerMinute);
+    const Extended maxiRoad = road * terms.maxiDetour;
+    t.MaxiTravelTime = Round(maxiRoad / terms.maxiRoadSpeed / kSecondsPerMinute);
     WriteTime(sink, OutputField::Edit2, "Maxi-kel", t.MaxiTravelTime, unit);
 
     const Extended carFuel = road / Extended(a[P::CarRoadEfficiency]);
-    t.CarEnergy = Round(carFuel / Passengers(kCarSeats, a[P::CarFillFactor]));
+    t.CarEnergy = Round(carFuel / terms.carPassengers.Get());
     WriteEnergy(sink, OutputField::Edit3, "Car", t.CarEnergy);
 
     const Extended kelFuel = road / Extended(a[P::KelRoadEfficiency]);
-    t.KelEnergy = Round(kelFuel / Passengers(kCarSeats, a[P::CarFillFactor]));
+    t.KelEnergy = Round(kelFuel / terms.carPassengers.Get());
     WriteEnergy(sink, OutputField::Edit4, "Kel", t.KelEnergy);
 
     const std::int32_t maxiRoadProduct = CheckedMul(t.RoadLength, a[P::MaxiDetourFactor]);
     const Extended maxiFuel =
         Extended(maxiRoadProduct) / kPercent / Extended(a[P::MaxiRoadEfficiency]);
-    t.MaxiEnergy = Round(maxiFuel / Passengers(kMaxiSeats, a[P::MaxiFillFactor]));
+    t.MaxiEnergy = Round(maxiFuel / terms.maxiPassengers.Get());
     WriteEnergy(sink, OutputField::Edit5, "Maxi-kel", t.MaxiEnergy);
 
     WriteLength(sink, OutputField::Edit7, "Road", t.RoadLength);
@@ -102,12 +112,12 @@ std::int32_t WholeMetresPerSecond(std::int32_t kmh) {
 }
 
 // A rail trip: road on the access and egress legs, speeds rounded to whole m/s first.
-void RailFigures(TripState& t, const AssumptionSet& a, TextSink& sink) {
-    const Extended carRoadMs(WholeMetresPerSecond(a[P::CarRoadSpeed]));
-    const Extended carHighwayMs(WholeMetresPerSecond(a[P::CarHighwaySpeed]));
-    const Extended kelRoadMs(WholeMetresPerSecond(a[P::KelRoadSpeed]));
-    const Extended railMs(WholeMetresPerSecond(a[P::RailSpeed]));
-    const std::int32_t maxiRoadMs = WholeMetresPerSecond(a[P::MaxiRoadSpeed]);
+void RailFigures(TripState& t, const FigureTerms& terms, TextSink& sink) {
+    const AssumptionSet& a = terms.Assumptions();
+    const Extended& carRoadMs = terms.carRoadMs;
+    const Extended& carHighwayMs = terms.carHighwayMs;
+    const Extended& kelRoadMs = terms.kelRoadMs;
+    const Extended& railMs = terms.railMs;
 
     t.RoadLength =
         Round(Extended(CheckedAdd(t.AccessDistance, t.EgressDistance)) * kRoadDetourFactor);
@@ -133,21 +143,24 @@ void RailFigures(TripState& t, const AssumptionSet& a, TextSink& sink) {
     const Extended railSeconds = rail / railMs;
     t.KelTravelTime = Round((kelRoadSeconds + railSeconds) / kSecondsPerMinute + junctionMinutes);
     t.KelOnLineTime = Round(railSeconds / kSecondsPerMinute + junctionMinutes);
-    FieldText kelTime;
-    kelTime << "Travel Time by Kel = " << t.KelTravelTime << unit << " (" << t.KelOnLineTime
-            << " = On-Line)";
-    sink.Write(OutputField::Edit1, kelTime.View());
+    if (sink.NeedsTexts()) {
+        FieldText kelTime;
+        kelTime << "Travel Time by Kel = " << t.KelTravelTime << unit << " (" << t.KelOnLineTime
+                << " = On-Line)";
+        sink.Write(OutputField::Edit1, kelTime.View());
+    } else {
+        sink.Write(OutputField::Edit1, {});
+    }
 
     const std::int32_t maxiRoadProduct = CheckedMul(t.RoadLength, a[P::MaxiDetourFactor]);
-    const std::int32_t maxiSpeedProduct = CheckedMul(maxiRoadMs, 100);
-    const Extended maxiRoadSeconds = Extended(maxiRoadProduct) / Extended(maxiSpeedProduct);
+    const Extended maxiRoadSeconds = Extended(maxiRoadProduct) / terms.maxiSpeedProduct.Get();
     t.MaxiTravelTime = Round((maxiRoadSeconds + railSeconds) / kSecondsPerMinute + junctionMinutes);
     WriteTime(sink, OutputField::Edit2, "Maxi-kel", t.MaxiTravelTime, unit);
 
     // The whole rail length counts at highway efficiency for the car.
     const Extended carRoadFuel = road / Extended(a[P::CarRoadEfficiency]);
     const Extended carHighwayFuel = rail / Extended(a[P::CarHighwayEfficiency]);
-    const Extended carPassengers = Passengers(kCarSeats, a[P::CarFillFactor]);
+    const Extended carPassengers = terms.carPassengers.Get();
     t.CarEnergy = Round((carRoadFuel + carHighwayFuel) / carPassengers);
     WriteEnergy(sink, OutputField::Edit3, "Car", t.CarEnergy);
 
@@ -161,7 +174,7 @@ void RailFigures(TripState& t, const AssumptionSet& a, TextSink& sink) {
         Extended(maxiRoadProduct) / kPercent / Extended(a[P::MaxiRoadEfficiency]);
     const Extended maxiRailFuel =
         rail / Extended(a[P::MaxiRailEfficiency]) * Extended(a[P::MaxiTrainFactor]) / kPercent;
-    const Extended maxiPassengers = Passengers(kMaxiSeats, a[P::MaxiFillFactor]);
+    const Extended maxiPassengers = terms.maxiPassengers.Get();
     t.MaxiEnergy = Round((maxiRoadFuel + maxiRailFuel) / maxiPassengers);
     WriteEnergy(sink, OutputField::Edit5, "Maxi-kel", t.MaxiEnergy);
 
@@ -171,13 +184,38 @@ void RailFigures(TripState& t, const AssumptionSet& a, TextSink& sink) {
 
 }  // namespace
 
+FigureTerms::FigureTerms(const AssumptionSet& assumptions) : assumptions_(assumptions) {
+    const AssumptionSet& a = assumptions_;
+    carRoadSpeed = Extended(a[P::CarRoadSpeed]) / kKmhPerMetrePerSecond;
+    kelRoadSpeed = Extended(a[P::KelRoadSpeed]) / kKmhPerMetrePerSecond;
+    maxiDetour = Extended(a[P::MaxiDetourFactor]) / kPercent;
+    maxiRoadSpeed = Extended(a[P::MaxiRoadSpeed]) / kKmhPerMetrePerSecond;
+    carRoadMs = Extended(WholeMetresPerSecond(a[P::CarRoadSpeed]));
+    carHighwayMs = Extended(WholeMetresPerSecond(a[P::CarHighwaySpeed]));
+    kelRoadMs = Extended(WholeMetresPerSecond(a[P::KelRoadSpeed]));
+    railMs = Extended(WholeMetresPerSecond(a[P::RailSpeed]));
+    maxiRoadMs = WholeMetresPerSecond(a[P::MaxiRoadSpeed]);
+    maxiSpeedProduct = Deferred([&] { return Extended(CheckedMul(maxiRoadMs, 100)); });
+    carPassengers = Deferred([&] { return Passengers(kCarSeats, a[P::CarFillFactor]); });
+    maxiPassengers = Deferred([&] { return Passengers(kMaxiSeats, a[P::MaxiFillFactor]); });
+}
+
+Extended FigureTerms::Term::Get() const {
+    if (!failure.empty()) throw Failure(failure);
+    return value;
+}
+
+void ComputeFigures(TripKind kind, TripState& trip, const FigureTerms& terms, TextSink& sink) {
+    if (kind == TripKind::Rail) {
+        RailFigures(trip, terms, sink);
+    } else if (kind == TripKind::RoadOnly) {
+        RoadOnlyFigures(trip, terms, sink);
+    }
+}
+
 void ComputeFigures(TripKind kind, TripState& trip, const AssumptionSet& assumptions,
                     TextSink& sink) {
-    if (kind == TripKind::Rail) {
-        RailFigures(trip, assumptions, sink);
-    } else if (kind == TripKind::RoadOnly) {
-        RoadOnlyFigures(trip, assumptions, sink);
-    }
+    ComputeFigures(kind, trip, FigureTerms(assumptions), sink);
 }
 
 std::string FormatLitres(std::int32_t millilitres) {

@@ -16,6 +16,9 @@ class TextSink {
 public:
     virtual ~TextSink() = default;
     virtual void Write(OutputField field, std::string_view text) = 0;
+    // A sink that only records which fields were written says so; the texts it is given
+    // are then empty, which spares building them.
+    virtual bool NeedsTexts() const { return true; }
 };
 
 }  // namespace kel

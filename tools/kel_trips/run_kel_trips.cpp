@@ -40,7 +40,8 @@ class TripWriter {
 public:
     explicit TripWriter(const Options& options)
         : options_(options),
-          appendRow_(options.json ? trips::AppendJsonRow : trips::AppendCsvRow) {}
+          appendRow_(options.json ? trips::AppendJsonRow : trips::AppendCsvRow),
+          terms_(options.assumptions) {}
 
     // Appends the line's row, or the report of why it cannot be read; false for a malformed
     // line.
@@ -52,7 +53,7 @@ public:
             return false;
         }
         if (trip.kind == trips::LineKind::Trip) {
-            trips::CalculateTrip(trip.origin, trip.destination, options_.assumptions, outcome_);
+            trips::CalculateTrip(trip.origin, trip.destination, terms_, options_.json, outcome_);
             appendRow_(rows, outcome_);
         }
         return true;
@@ -76,6 +77,8 @@ public:
 private:
     const Options& options_;
     RowAppender appendRow_;
+    // Only JSON rows hold the texts.
+    FigureTerms terms_;
     trips::TripOutcome outcome_;
 };
 

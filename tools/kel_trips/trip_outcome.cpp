@@ -10,7 +10,9 @@ namespace {
 
 class RecordingSink final : public TextSink {
 public:
-    explicit RecordingSink(TripOutcome& outcome) : outcome_(outcome) {}
+    RecordingSink(TripOutcome& outcome, bool withTexts)
+        : outcome_(outcome), withTexts_(withTexts) {}
+    bool NeedsTexts() const override { return withTexts_; }
     void Write(OutputField field, std::string_view text) override {
         WrittenText& write = outcome_.writes[outcome_.writeCount++];
         write.field = field;
@@ -20,11 +22,12 @@ public:
 
 private:
     TripOutcome& outcome_;
+    bool withTexts_;
 };
 
 }  // namespace
 
-void CalculateTrip(MapPoint origin, MapPoint destination, const AssumptionSet& assumptions,
+void CalculateTrip(MapPoint origin, MapPoint destination, const FigureTerms& terms, bool withTexts,
                    TripOutcome& outcome) {
     outcome.trip = TripState{};
     outcome.kind.reset();
@@ -39,8 +42,8 @@ void CalculateTrip(MapPoint origin, MapPoint destination, const AssumptionSet& a
     try {
         outcome.kind = PlanTrip(trip);
         if (*outcome.kind != TripKind::Bicycle) {
-            RecordingSink sink(outcome);
-            ComputeFigures(*outcome.kind, trip, assumptions, sink);
+            RecordingSink sink(outcome, withTexts);
+            ComputeFigures(*outcome.kind, trip, terms, sink);
         }
     } catch (const Failure& failure) {
         outcome.failure = failure.what();

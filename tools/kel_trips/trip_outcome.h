@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/assumptions.h"
+#include "core/figures.h"
 #include "core/text_sink.h"
 #include "core/trip_state.h"
 
@@ -37,9 +38,10 @@ struct TripOutcome {
 };
 
 // Plans the trip from a fresh record and, for a road-only or rail trip, computes the
-// figures. A failure is part of the outcome, not an exception. The outcome is overwritten
-// whole; passing the same one for every trip reuses its texts' storage.
-void CalculateTrip(MapPoint origin, MapPoint destination, const AssumptionSet& assumptions,
+// figures; the texts are recorded only when asked for (their fields always are). A
+// failure is part of the outcome, not an exception. The outcome is overwritten whole;
+// passing the same one for every trip reuses its texts' storage.
+void CalculateTrip(MapPoint origin, MapPoint destination, const FigureTerms& terms, bool withTexts,
                    TripOutcome& outcome);
 
 std::string_view KindName(TripKind kind);
