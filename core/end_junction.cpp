@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
+#include "junction_candidates.h"
 #include "junction_network.h"
 
 namespace kel {
@@ -54,12 +56,17 @@ std::int32_t Score(MapPoint p, MapPoint aim, int junction) {
 
 int ChooseEndJunction(MapPoint p, MapPoint q, std::int32_t distance) {
     const MapPoint aim = AimPoint(p, q, distance);
-    // Filled in full below; index 0 is no junction and is never read.
+    // Only junctions that can be chosen for p are scored: the others score above the
+    // lowest score, so leaving them out changes neither the lowest score nor the first
+    // junction that has it.
+    const JunctionSet candidates = CandidateJunctions(p);
+    // Filled for the candidates only, and only those are read.
     std::array<std::int64_t, kJunctionCount + 1> toPoint;
     std::array<std::int64_t, kJunctionCount + 1> toAim;
     int nearest = 1;
     std::int64_t nearestSquared = INT64_MAX;
-    for (int i = 1; i <= kJunctionCount; ++i) {
+    for (JunctionSet rest = candidates; rest != 0; rest &= rest - 1) {
+        const int i = std::countr_zero(rest);
         toPoint[i] = SquaredSum(p, JunctionX[i], JunctionY[i]);
         toAim[i] = SquaredSum(aim, JunctionX[i], JunctionY[i]);
         if (toPoint[i] < nearestSquared) {
@@ -76,7 +83,8 @@ int ChooseEndJunction(MapPoint p, MapPoint q, std::int32_t distance) {
     // Scores of any point the program accepts stay far below the sentinel, so junction 1
     // always displaces it; starting from 1 keeps the result a junction regardless.
     int chosen = 1;
-    for (int i = 1; i <= kJunctionCount; ++i) {
+    for (JunctionSet rest = candidates; rest != 0; rest &= rest - 1) {
+        const int i = std::countr_zero(rest);
         // Only a strictly lower score displaces the junction chosen so far.
         if (CannotScoreBelow(toPoint[i], toAim[i], std::min(best, bound + 1))) continue;
         const std::int32_t score = Score(p, aim, i);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/failure.h"
+#include "core/junction_network.h"
 
 namespace kel {
 namespace {
@@ -32,6 +33,43 @@ TEST(AimPointTest, ThirtyThreePixelsTowardTheOtherEnd) {
 TEST(ChooseEndJunctionTest, TiesGoToTheLowestJunction) {
     // Junctions 27 and 28 both score 74 here.
     EXPECT_EQ(ChooseEndJunction({300, 286}, {580, 274}, 280), 27);
+}
+
+// The choice as first stated: score every junction in order, a strictly lower score
+// displacing the one chosen so far.
+int ChooseByScoringAll(MapPoint p, MapPoint q, std::int32_t distance) {
+    const MapPoint aim = AimPoint(p, q, distance);
+    std::int32_t best = ScoreSentinel;
+    int chosen = 1;
+    for (int i = 1; i <= kJunctionCount; ++i) {
+        const std::int32_t score = PixelDistance(JunctionX[i], JunctionY[i], p.x, p.y) +
+                                   PixelDistance(JunctionX[i], JunctionY[i], aim.x, aim.y);
+        if (score < best) {
+            best = score;
+            chosen = i;
+        }
+    }
+    return chosen;
+}
+
+// Every point of the map and beyond its edges, each with another end point at one of a
+// cycle of offsets: a diagonal step (the aim point farthest away), short and long ones,
+// in every direction.
+TEST(ChooseEndJunctionTest, SameAsScoringEveryJunctionForEveryPoint) {
+    const MapPoint offsets[] = {{1, 1},    {-1, 1},      {1, -1},    {-1, -1},  {1, 0},
+                                {0, -2},   {2, 1},       {-3, 2},    {17, -29}, {-40, 5},
+                                {120, 80}, {-300, -200}, {600, -10}, {-5, 700}};
+    int k = 0;
+    for (std::int32_t y = -40; y < 800; ++y) {
+        for (std::int32_t x = -40; x < 1060; ++x) {
+            const MapPoint p{x, y};
+            const MapPoint d = offsets[k++ % std::size(offsets)];
+            const MapPoint q{x + d.x, y + d.y};
+            const std::int32_t distance = PixelDistance(p.x, p.y, q.x, q.y);
+            ASSERT_EQ(ChooseEndJunction(p, q, distance), ChooseByScoringAll(p, q, distance))
+                << "(" << x << ", " << y << ") toward (" << q.x << ", " << q.y << ")";
+        }
+    }
 }
 
 TEST(SelectEndJunctionsTest, OriginThenDestination) {

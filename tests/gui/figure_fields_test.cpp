@@ -12,7 +12,7 @@
 #include "KELCPH.h"
 #include "assumptions.h"
 #include "core/assumptions.h"
-#include "core/end_junction.h"
+#include "core/junction_candidates.h"
 #include "core/figures.h"
 #include "core/junction_network.h"
 #include "core/trip_classification.h"
@@ -42,10 +42,7 @@ std::int64_t CeilSqrt(std::int64_t n) {
 }
 
 // The farthest, in squared pixels, that a point of the map can lie from the junction chosen
-// for it. The aim point lies within AimDistance + 1 pixels of the point p (each coordinate
-// is rounded), so the nearest junction J* scores at most 2 d* + AimDistance + 2 with d* its
-// distance from p, and a chosen junction J scores at least 2 d(J) - AimDistance - 2 (each
-// distance rounded by half a pixel at most): d(J) <= d* + AimDistance + 2.
+// for it: less than kAimReach + 1 beyond its nearest junction (junction_candidates.h).
 std::int64_t FarthestChosenJunctionSquared() {
     std::int64_t farthest = 0;
     for (int x = 0; x < kMapWidth; ++x) {
@@ -56,7 +53,7 @@ std::int64_t FarthestChosenJunctionSquared() {
                 squared[j] = SquaredDistance(x, y, kel::JunctionX[j], kel::JunctionY[j]);
                 nearest = std::min(nearest, squared[j]);
             }
-            const std::int64_t reach = CeilSqrt(nearest) + kel::AimDistance + 2;
+            const std::int64_t reach = CeilSqrt(nearest) + kel::kAimReach + 1;
             for (int j = 1; j <= kel::kJunctionCount; ++j) {
                 if (squared[j] <= reach * reach) farthest = std::max(farthest, squared[j]);
             }
