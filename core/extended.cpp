@@ -8,42 +8,17 @@
 namespace kel {
 namespace {
 
-arithmetic::Value Checked(const arithmetic::Value& result) {
-    if (arithmetic::IsNaN(result)) throw Failure(kInvalidOperationMessage);
-    if (arithmetic::IsInfinite(result)) throw Failure(kOverflowMessage);
-    return result;
-}
-
 arithmetic::Value kHalf() {
     return arithmetic::Divide(arithmetic::FromInteger(1), arithmetic::FromInteger(2));
 }
 
 }  // namespace
 
-Extended operator+(Extended a, Extended b) {
-    return Extended(Extended::Raw{}, Checked(arithmetic::Add(a.value_, b.value_)));
-}
+namespace detail {
 
-Extended operator-(Extended a, Extended b) {
-    return Extended(Extended::Raw{}, Checked(arithmetic::Subtract(a.value_, b.value_)));
-}
+void RaiseFailure(const char* message) { throw Failure(message); }
 
-Extended operator*(Extended a, Extended b) {
-    return Extended(Extended::Raw{}, Checked(arithmetic::Multiply(a.value_, b.value_)));
-}
-
-Extended operator/(Extended a, Extended b) {
-    if (arithmetic::IsZero(b.value_)) {
-        throw Failure(arithmetic::IsZero(a.value_) ? kInvalidOperationMessage
-                                                   : kDivisionByZeroMessage);
-    }
-    return Extended(Extended::Raw{}, Checked(arithmetic::Divide(a.value_, b.value_)));
-}
-
-Extended Sqrt(Extended a) {
-    if (arithmetic::IsNegative(a.value_)) throw Failure(kInvalidOperationMessage);
-    return Extended(Extended::Raw{}, Checked(arithmetic::SquareRoot(a.value_)));
-}
+}  // namespace detail
 
 std::int32_t Round(Extended a) {
     // A value rounds into the 32-bit range exactly when it lies in [-2^31 - 1/2, 2^31 - 1/2):

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "extended_backend.h"
+#include "failure.h"
 
 namespace kel {
 
@@ -43,15 +44,55 @@ private:
     arithmetic::Value value_;
 };
 
+namespace detail {
+
+// Raises the failure with the given message; kept out of line so that the inline
+// operations stay small.
+[[noreturn]] void RaiseFailure(const char* message);
+
+inline arithmetic::Value Checked(const arithmetic::Value& result) {
+    if (arithmetic::IsNaN(result)) [[unlikely]]
+        RaiseFailure(kInvalidOperationMessage);
+    if (arithmetic::IsInfinite(result)) [[unlikely]]
+        RaiseFailure(kOverflowMessage);
+    return result;
+}
+
+}  // namespace detail
+
 // Each raises "Floating point overflow" when the exact result lies beyond the largest
-// extended value, and "Invalid floating point operation" when it is undefined.
-Extended operator+(Extended a, Extended b);
-Extended operator-(Extended a, Extended b);
-Extended operator*(Extended a, Extended b);
+// extended value, and "Invalid floating point operation" when it is undefined. They are
+// inline: a trip takes some fifty of them, and a call apiece costs as much as the
+// arithmetic.
+inline Extended operator+(Extended a, Extended b) {
+    return Extended(Extended::Raw{}, detail::Checked(arithmetic::Add(a.value_, b.value_)));
+}
+
+inline Extended operator-(Extended a, Extended b) {
+    return Extended(Extended::Raw{}, detail::Checked(arithmetic::Subtract(a.value_, b.value_)));
+}
+
+inline Extended operator*(Extended a, Extended b) {
+    return Extended(Extended::Raw{}, detail::Checked(arithmetic::Multiply(a.value_, b.value_)));
+}
+
 // x / 0 raises "Floating point division by zero", 0 / 0 "Invalid floating point operation".
-Extended operator/(Extended a, Extended b);
+inline Extended operator/(Extended a, Extended b) {
+    if (arithmetic::IsZero(b.value_)) [[unlikely]] {
+        detail::RaiseFailure(arithmetic::IsZero(a.value_) ? kInvalidOperationMessage
+                                                          : kDivisionByZeroMessage);
+    }
+    return Extended(Extended::Raw{}, detail::Checked(arithmetic::Divide(a.value_, b.value_)));
+}
+
 // Correctly rounded square root; a negative argument is an invalid operation.
-Extended Sqrt(Extended a);
+inline Extended Sqrt(Extended a) {
+    if (arithmetic::IsNegative(a.value_)) [[unlikely]] {
+        detail::RaiseFailure(kInvalidOperationMessage);
+    }
+    return Extended(Extended::Raw{}, detail::Checked(arithmetic::SquareRoot(a.value_)));
+}
+
 // The nearest 32-bit integer, a value exactly halfway going to the even one; a value
 // beyond the 32-bit range raises "Floating point overflow".
 std::int32_t Round(Extended a);
