@@ -95,6 +95,10 @@ inline Extended Sqrt(Extended a) {
 
 // The nearest 32-bit integer, a value exactly halfway going to the even one; a value
 // beyond the 32-bit range raises "Floating point overflow".
-std::int32_t Round(Extended a);
+inline std::int32_t Round(Extended a) {
+    if (!arithmetic::RoundsIntoInt32(a.value_)) [[unlikely]]
+        detail::RaiseFailure(kOverflowMessage);
+    return static_cast<std::int32_t>(arithmetic::RoundToInteger(a.value_));
+}
 
 }  // namespace kel

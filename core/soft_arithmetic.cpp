@@ -1,5 +1,7 @@
 #include "soft_arithmetic.h"
 
+#include <limits>
+
 namespace kel::soft {
 
 Value FromInteger(std::int64_t value) { return Value(value); }
@@ -11,6 +13,14 @@ Value Subtract(const Value& a, const Value& b) { return a - b; }
 Value Multiply(const Value& a, const Value& b) { return a * b; }
 Value Divide(const Value& a, const Value& b) { return a / b; }
 Value SquareRoot(const Value& a) { return sqrt(a); }
+
+bool RoundsIntoInt32(const Value& a) {
+    static const Value kLowest =
+        Value(std::numeric_limits<std::int32_t>::min()) - ldexp(Value(1), -1);
+    static const Value kBeyondHighest =
+        Value(std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) - ldexp(Value(1), -1);
+    return a >= kLowest && a < kBeyondHighest;
+}
 
 Value RoundToIntegral(const Value& a) {
     if (!boost::multiprecision::isfinite(a) || a.is_zero()) return a;

@@ -28,6 +28,8 @@ Value SquareRoot(const Value& a);
 // The nearest integral value, a value exactly halfway going to the even one.
 Value RoundToIntegral(const Value& a);
 inline std::int64_t RoundToInteger(const Value& a) { return ToInteger(RoundToIntegral(a)); }
+// Whether a rounds to a 32-bit integer: a lies in [-2^31 - 1/2, 2^31 - 1/2).
+bool RoundsIntoInt32(const Value& a);
 
 bool IsZero(const Value& a);
 bool IsNegative(const Value& a);

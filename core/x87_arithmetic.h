@@ -94,6 +94,11 @@ inline std::int64_t RoundToInteger(Value a) {
     return result;
 }
 
+// Whether a rounds to a 32-bit integer: a lies in [-2^31 - 1/2, 2^31 - 1/2). The lower
+// end is a tie that goes to the even -2^31, the upper one a tie that goes to the even 2^31;
+// both are exact in the format.
+inline bool RoundsIntoInt32(Value a) { return a >= -2147483648.5L && a < 2147483647.5L; }
+
 inline bool IsZero(Value a) { return a == 0; }
 inline bool IsNegative(Value a) { return a < 0; }
 inline bool IsNaN(Value a) { return std::isnan(a); }
