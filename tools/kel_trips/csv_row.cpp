@@ -1,5 +1,9 @@
 #include "kel_trips/csv_row.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -23,24 +27,54 @@ private:
     std::string& line_;
 };
 
+// Builds a row in a buffer on the stack and appends it to the line in one piece: a row
+// has twenty-one fields, and appending each to the string costs more than the formatting.
+// A row's texts are a route, a kind and a failure message, all short; a text that would not
+// fit goes through the string instead.
 class RowWriter {
 public:
     explicit RowWriter(std::string& line) : line_(line) {}
     void Number(std::string_view, std::optional<std::int64_t> value) {
         Separate();
-        if (value) AppendInteger(line_, *value);
+        if (value) at_ = std::to_chars(at_, at_ + kNumberRoom, *value).ptr;
     }
     void Text(std::string_view, std::optional<std::string_view> text) {
         Separate();
-        if (text) AppendCsvField(line_, *text);
+        if (!text) return;
+        if (text->size() * 2 + 2 > kTextRoom) {
+            Flush();
+            AppendCsvField(line_, *text);
+        } else if (text->find_first_of(",\"\r\n") == std::string_view::npos) {
+            at_ = std::copy(text->begin(), text->end(), at_);
+        } else {
+            *at_++ = '"';
+            for (const char c : *text) {
+                if (c == '"') *at_++ = '"';
+                *at_++ = c;
+            }
+            *at_++ = '"';
+        }
     }
+    // Appends what the buffer holds; the row goes on after it.
+    void Flush() {
+        line_.append(buffer_.data(), at_);
+        at_ = buffer_.data();
+    }
+    ~RowWriter() { Flush(); }
 
 private:
+    static constexpr std::size_t kNumberRoom = 24;
+    static constexpr std::size_t kTextRoom = 256;
+
     void Separate() {
-        if (!first_) line_ += ',';
+        if (buffer_.end() - at_ < static_cast<std::ptrdiff_t>(kTextRoom + kNumberRoom + 1)) Flush();
+        if (!first_) *at_++ = ',';
         first_ = false;
     }
+
     std::string& line_;
+    std::array<char, 1024> buffer_;
+    char* at_ = buffer_.data();
     bool first_ = true;
 };
 
@@ -60,8 +94,10 @@ const std::string& CsvHeader() {
 }
 
 void AppendCsvRow(std::string& line, const TripOutcome& outcome) {
-    RowWriter writer(line);
-    VisitColumns(outcome, writer);
+    {
+        RowWriter writer(line);
+        VisitColumns(outcome, writer);
+    }
     line += '\n';
 }
 
