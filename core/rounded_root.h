@@ -2,6 +2,7 @@
 // the extended square root, for the sums of squares pixel distances produce.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace kel {
@@ -20,6 +21,15 @@ inline constexpr std::uint64_t kRoundedRootLimit = std::uint64_t{1} << 31;
 // unit in the last place of numbers below 2^16 is at most 2^-48. So the rounded root lies
 // on the same side of r + 1/2 as the exact one, is never r + 1/2 itself (no tie), and is at
 // least r, which Round takes to r or r + 1 just as above.
-std::int32_t RoundedSquareRoot(std::uint64_t n);
+inline std::int32_t RoundedSquareRoot(std::uint64_t n) {
+    // The hardware square root only gives a first guess; the two checks make the root
+    // exact by integer comparisons alone (the guess is within one of it for n <= 2^31).
+    auto root =
+        static_cast<std::int64_t>(std::sqrt(static_cast<double>(static_cast<std::int64_t>(n))));
+    const auto whole = static_cast<std::int64_t>(n);
+    while (root * root > whole) --root;
+    while ((root + 1) * (root + 1) <= whole) ++root;
+    return static_cast<std::int32_t>(whole > root * root + root ? root + 1 : root);
+}
 
 }  // namespace kel

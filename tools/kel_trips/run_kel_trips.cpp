@@ -82,31 +82,38 @@ private:
     trips::TripOutcome outcome_;
 };
 
-// One line at a time, each row written as soon as it is computed.
+// One line at a time. Rows are handed to the output in blocks of about 64 KiB (the output
+// itself writes in blocks of that size), a report as soon as its line is read.
 int ProcessOneByOne(trips::LineReader& lines, const Options& options, std::ostream& out,
                     std::ostream& err) {
+    constexpr std::size_t kBlockBytes = 1 << 16;
     TripWriter writer(options);
     std::string rows;
     std::string diagnostics;
+    const auto writeRows = [&] {
+        out.write(rows.data(), static_cast<std::streamsize>(rows.size()));
+        rows.clear();
+        return static_cast<bool>(out);
+    };
     int status = kExitSuccess;
     std::string_view line;
     std::size_t lineNumber = 0;
     for (auto result = lines.Next(line); result != trips::LineReader::Result::End;
          result = lines.Next(line)) {
         ++lineNumber;
-        rows.clear();
-        diagnostics.clear();
         if (result == trips::LineReader::Result::TooLong) {
             TripWriter::DiagnoseTooLong(diagnostics, lineNumber);
             status = kExitMalformedLines;
         } else if (!writer.Take(line, lineNumber, rows, diagnostics)) {
             status = kExitMalformedLines;
         }
-        out.write(rows.data(), static_cast<std::streamsize>(rows.size()));
-        err << diagnostics;
-        if (!out) return kExitWriteError;
+        if (!diagnostics.empty()) {
+            err << diagnostics;
+            diagnostics.clear();
+        }
+        if (rows.size() >= kBlockBytes && !writeRows()) return kExitWriteError;
     }
-    return status;
+    return writeRows() ? status : kExitWriteError;
 }
 
 // A run of consecutive input lines and what they give, computed on a thread of its own.

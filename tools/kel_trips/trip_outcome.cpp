@@ -16,7 +16,7 @@ public:
     void Write(OutputField field, std::string_view text) override {
         WrittenText& write = outcome_.writes[outcome_.writeCount++];
         write.field = field;
-        write.text.assign(text);
+        if (withTexts_) write.text.assign(text);
         outcome_.writtenFields |= 1u << static_cast<unsigned>(field);
     }
 
