@@ -1,6 +1,7 @@
 #include "KELCPH.h"
 
 #include <QPushButton>
+#include <QResource>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -11,6 +12,7 @@
 #include "core/trip_classification.h"
 #include "fonts.h"
 #include "press_taking_controls.h"
+#include "toolkit/bitmap_file.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/failure_report.h"
 #include "toolkit/field_fit.h"
@@ -99,6 +101,13 @@ private:
     const std::array<QLineEdit*, 9>& edits_;
 };
 
+// The built-in map picture, read in place from the program's resources.
+QImage MapPicture() {
+    const QResource resource(QStringLiteral(":/map_picture.bmp"));
+    QImage picture = ReadPlainBitmap(QByteArrayView(resource.data(), resource.size()));
+    return picture.isNull() ? QImage(QStringLiteral(":/map_picture.bmp")) : picture;
+}
+
 QPoint JunctionPosition(int junction) { return {JunctionX[junction], JunctionY[junction]}; }
 
 }  // namespace
@@ -134,7 +143,7 @@ void TForm1::BuildControls() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Map"));
     Image1->setGeometry(0, 0, kWindowClientSize.width(), kMapHeight);
-    Image1->SetPicture(Picture::FromBitmap(QImage(QStringLiteral(":/map_picture.bmp"))));
+    Image1->SetPicture(Picture::FromBitmap(MapPicture()));
     connect(Image1, &ImageView::Pressed, this,
             [this](QPoint p) { Guarded([&] { Image1MouseDown(p); }); });
 

@@ -7,12 +7,15 @@
 #include <QImage>
 #include <QMimeData>
 #include <QObject>
+#include <QResource>
 #include <QTest>
+#include <QtEndian>
 #include <functional>
 #include <optional>
 
 #include "core/failure.h"
 #include "gui_test_support.h"
+#include "toolkit/bitmap_file.h"
 #include "toolkit/canvas.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/failure_report.h"
@@ -123,6 +126,7 @@ class ToolkitTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void plainBitmapReadsAsTheImageReaderDoes();
     void applicationTitle_data();
     void applicationTitle();
     void failureText_data();
@@ -391,6 +395,28 @@ void ToolkitTest::pictureAtSideLimitAccepted() {
     const std::optional<QString> failure = FailureOf([] { kel::gui::PictureFromClipboard(); });
     QVERIFY(failure.has_value());
     QVERIFY2(failure->contains(QStringLiteral("16385")), qPrintable(*failure));
+}
+
+// The fast reader gives the map exactly as Qt's image reader does, and leaves every other
+// kind of bitmap, and damaged ones, to that reader.
+void ToolkitTest::plainBitmapReadsAsTheImageReaderDoes() {
+    const QResource resource(QStringLiteral(":/map_picture.bmp"));
+    const QByteArray map(reinterpret_cast<const char*>(resource.data()),
+                         static_cast<qsizetype>(resource.size()));
+    const QImage fast = kel::gui::ReadPlainBitmap(map);
+    const QImage general = QImage::fromData(map, "BMP").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(fast.size(), QSize(915, 730));
+    QVERIFY(fast == general);
+    QCOMPARE(fast.dotsPerMeterX(), general.dotsPerMeterX());
+
+    QByteArray topDown = map;
+    qToLittleEndian<qint32>(-730, topDown.data() + 22);
+    QByteArray deeper = map;
+    qToLittleEndian<quint16>(32, deeper.data() + 28);
+    for (const QByteArray& other : {map.left(map.size() - 1), map.left(54), topDown, deeper,
+                                    QByteArray("BM"), QByteArray()}) {
+        QVERIFY(kel::gui::ReadPlainBitmap(other).isNull());
+    }
 }
 
 KEL_GUI_TEST_MAIN(ToolkitTest)
