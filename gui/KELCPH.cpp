@@ -104,8 +104,11 @@ private:
 // The built-in map picture, read in place from the program's resources.
 QImage MapPicture() {
     const QResource resource(QStringLiteral(":/map_picture.bmp"));
-    QImage picture = ReadPlainBitmap(QByteArrayView(resource.data(), resource.size()));
-    return picture.isNull() ? QImage(QStringLiteral(":/map_picture.bmp")) : picture;
+    const QByteArrayView bytes(resource.data(), resource.size());
+    QImage picture = ReadPlainBitmap(bytes);
+    if (picture.isNull()) return QImage(QStringLiteral(":/map_picture.bmp"));
+    ReleaseProgramBytes(bytes);
+    return picture;
 }
 
 QPoint JunctionPosition(int junction) { return {JunctionX[junction], JunctionY[junction]}; }

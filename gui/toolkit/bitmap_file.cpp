@@ -1,5 +1,8 @@
 #include "bitmap_file.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QtEndian>
 #include <cstdint>
 
@@ -49,6 +52,16 @@ QImage ReadPlainBitmap(QByteArrayView bytes) {
     image.setDotsPerMeterX(Field<std::int32_t>(bytes, 38));
     image.setDotsPerMeterY(Field<std::int32_t>(bytes, 42));
     return image;
+}
+
+void ReleaseProgramBytes(QByteArrayView bytes) {
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const std::uintptr_t end = begin + static_cast<std::uintptr_t>(bytes.size());
+    // Only the pages wholly inside the bytes: the ones at either end may hold other data.
+    const std::uintptr_t first = (begin + pageSize - 1) / pageSize * pageSize;
+    const std::uintptr_t last = end / pageSize * pageSize;
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
 }  // namespace kel::gui

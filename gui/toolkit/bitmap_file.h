@@ -12,4 +12,9 @@ namespace kel::gui {
 // caller then falls back to the general reader).
 QImage ReadPlainBitmap(QByteArrayView bytes);
 
+// Gives back to the system the memory pages that hold bytes compiled into the program, once
+// they have been read: they are part of the program file, so nothing is lost, and the
+// picture read from them is not held twice.
+void ReleaseProgramBytes(QByteArrayView bytes);
+
 }  // namespace kel::gui
