@@ -8,7 +8,7 @@
 
 namespace kel::gui {
 
-Canvas::Canvas(Picture& picture, std::function<void()> changed)
+Canvas::Canvas(Picture& picture, std::function<void(QRect)> changed)
     : picture_(picture), changed_(std::move(changed)) {
     Reset();
 }
@@ -52,6 +52,13 @@ QPen SolidPen(QColor colour, int width) {
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
+// A drawn shape's rectangle grown by the pen reaching out from its outline, with a pixel
+// to spare for rounding.
+QRect Grown(QRect shape, int penWidth) {
+    const int reach = std::max(penWidth, 1) / 2 + 1;
+    return shape.adjusted(-reach, -reach, reach, reach);
+}
+
 }  // namespace
 
 void Canvas::LineTo(int x, int y) {
@@ -59,8 +66,9 @@ void Canvas::LineTo(int x, int y) {
     painter.setPen(SolidPen(penColour_, penWidth_));
     painter.drawLine(current_, QPoint(x, y));
     painter.end();
+    const QRect touched = QRect(current_, QPoint(x, y)).normalized();
     current_ = QPoint(x, y);
-    changed_();
+    changed_(Grown(touched, penWidth_));
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -73,7 +81,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
                        QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
     painter.drawEllipse(bounds);
     painter.end();
-    changed_();
+    changed_(Grown(bounds, penWidth_));
 }
 
 }  // namespace kel::gui

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <functional>
 
 #include "picture.h"
@@ -16,8 +17,9 @@ inline constexpr const char* kNotABitmapMessage =
 
 class Canvas {
 public:
-    // changed is called after every drawing, so that the control shows it at once.
-    Canvas(Picture& picture, std::function<void()> changed);
+    // changed is called after every drawing with the rectangle it may have touched, so that
+    // the control shows it at once and repaints nothing else.
+    Canvas(Picture& picture, std::function<void(QRect)> changed);
 
     // A fresh picture starts with a black pen of width 1 and a white brush.
     void Reset();
@@ -35,7 +37,7 @@ private:
     QImage& Target();
 
     Picture& picture_;
-    std::function<void()> changed_;
+    std::function<void(QRect)> changed_;
     QColor penColour_;
     int penWidth_ = 1;
     QColor brushColour_;

@@ -1,13 +1,15 @@
 #include "image_view.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "pointer_pixel.h"
 
 namespace kel::gui {
 
-ImageView::ImageView(QWidget* parent) : QWidget(parent), canvas_(picture_, [this] { update(); }) {}
+ImageView::ImageView(QWidget* parent)
+    : QWidget(parent), canvas_(picture_, [this](QRect touched) { update(touched); }) {}
 
 void ImageView::SetPicture(const Picture& picture) {
     picture_ = picture;
@@ -15,8 +17,10 @@ void ImageView::SetPicture(const Picture& picture) {
     update();
 }
 
-void ImageView::paintEvent(QPaintEvent*) {
+void ImageView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // Only the part to repaint: a drawing updates just the rectangle it touched.
+    painter.setClipRegion(event->region());
     picture_.PaintAt(painter);
 }
 

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -173,6 +174,7 @@ private slots:
 
     void roadOnlyTrip();
     void railTrip();
+    void showRouteRepaintsOnlyTheTrip();
     void bicycleTrip();
     void showRouteWithoutPicks();
     void showRouteWithOriginEqualToDestination();
@@ -483,6 +485,56 @@ void MainWindowTest::railTrip() {
     QVERIFY(Child("Edit9")->isHidden());
     const QString problem = DrawingProblem(Drawn(), map_, RailDrawing());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// Records the regions a widget is asked to repaint.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion painted;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+};
+
+// "Show Route" repaints the map only where the trip was drawn, not the whole map.
+void MainWindowTest::showRouteRepaintsOnlyTheTrip() {
+    Press(kRailOrigin);
+    Press(kRailDestination);
+    QTest::qWait(50);
+    PaintRecorder map(form_->Map());
+    Click("Rute");
+    QTRY_VERIFY(map.paints > 0);
+    QTest::qWait(50);
+    // Allowed: the trip's lines and circles, and the column of controls that changed, which
+    // lie on the map: the eight fields written, the "ASSUMPTIONS" button and the pressed
+    // button (Qt repaints nearby dirty rectangles as the one rectangle around them).
+    QRegion allowed;
+    QRect controls;
+    for (const QLineF& line : RailDrawing().lines) {
+        allowed += QRectF(line.p1(), line.p2()).normalized().toAlignedRect().adjusted(-8, -8, 8, 8);
+    }
+    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
+                             "Button1", "Rute"}) {
+        QWidget* control = Child(name);
+        controls |=
+            QRect(form_->Map().mapFromGlobal(control->mapToGlobal(QPoint(0, 0))), control->size());
+    }
+    allowed += controls;
+    const QRect stray = (map.painted - allowed).boundingRect();
+    QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("painted beyond the trip and fields: "
+                                                        "%1,%2 %3x%4")
+                                             .arg(stray.x())
+                                             .arg(stray.y())
+                                             .arg(stray.width())
+                                             .arg(stray.height())));
 }
 
 void MainWindowTest::bicycleTrip() {

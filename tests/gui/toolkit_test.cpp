@@ -127,6 +127,7 @@ class ToolkitTest : public QObject {
 
 private slots:
     void plainBitmapReadsAsTheImageReaderDoes();
+    void canvasReportsWhatItTouched();
     void applicationTitle_data();
     void applicationTitle();
     void failureText_data();
@@ -247,7 +248,7 @@ void ToolkitTest::canvasRefusesPictureWithoutBitmap() {
         QVERIFY(!picture.IsBitmap());
     }
     int changes = 0;
-    Canvas canvas(picture, [&] { ++changes; });
+    Canvas canvas(picture, [&](QRect) { ++changes; });
     QCOMPARE(FailureOf([&] { operation(canvas); }),
              QString::fromLatin1(kel::gui::kNotABitmapMessage));
     QCOMPARE(changes, 0);
@@ -259,7 +260,7 @@ void ToolkitTest::canvasResetRestoresBlackThinPenAndWhiteBrush() {
     grey.fill(qRgb(128, 128, 128));
     Picture picture = Picture::FromBitmap(grey);
     int changes = 0;
-    Canvas canvas(picture, [&] { ++changes; });
+    Canvas canvas(picture, [&](QRect) { ++changes; });
     canvas.SetPenColour(Qt::red);
     canvas.SetPenWidth(5);
     canvas.SetBrushColour(Qt::green);
@@ -280,6 +281,43 @@ void ToolkitTest::canvasResetRestoresBlackThinPenAndWhiteBrush() {
     QCOMPARE(RgbAt(drawn, {0, 20}), Rgb(0, 0, 0));
     QCOMPARE(RgbAt(drawn, {1, 20}), Rgb(128, 128, 128));
     QCOMPARE(changes, 2);
+}
+
+// A drawing reports a rectangle holding every pixel it changed, so that repainting only
+// that rectangle shows all of it; and not much more, so that little else is repainted.
+void ToolkitTest::canvasReportsWhatItTouched() {
+    QImage grey(200, 160, QImage::Format_RGB32);
+    grey.fill(qRgb(128, 128, 128));
+    Picture picture = Picture::FromBitmap(grey);
+    QRect reported;
+    Canvas canvas(picture, [&](QRect touched) { reported = touched; });
+    canvas.SetPenColour(Qt::yellow);
+    canvas.SetBrushColour(Qt::green);
+    const std::function<void()> drawings[] = {
+        [&] { canvas.LineTo(150, 120); },         [&] { canvas.LineTo(20, 130); },
+        [&] { canvas.LineTo(20, 10); },           [&] { canvas.LineTo(190, 10); },
+        [&] { canvas.Ellipse(100, 50, 90, 60); }, [&] { canvas.Ellipse(30, 70, 41, 81); },
+    };
+    for (const int width : {1, 2, 3, 5, 8}) {
+        canvas.SetPenWidth(width);
+        canvas.MoveTo(40, 40);
+        for (const auto& draw : drawings) {
+            const QImage before = picture.Bitmap().copy();
+            draw();
+            QRect changed;
+            for (int y = 0; y < before.height(); ++y) {
+                for (int x = 0; x < before.width(); ++x) {
+                    if (before.pixel(x, y) != picture.Bitmap().pixel(x, y)) {
+                        changed |= QRect(x, y, 1, 1);
+                    }
+                }
+            }
+            QVERIFY2(reported.contains(changed), qPrintable(QStringLiteral("width %1").arg(width)));
+            QVERIFY(reported.width() <= changed.width() + width + 4);
+            QVERIFY(reported.height() <= changed.height() + width + 4);
+            picture.Bitmap().fill(qRgb(128, 128, 128));
+        }
+    }
 }
 
 void ToolkitTest::clipboardWithoutPicture_data() {
