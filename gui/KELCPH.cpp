@@ -290,6 +290,7 @@ void TForm1::RuteClick() {
     } else {
         DrawRailTrip();
     }
+    Image1->ShowDrawingNow();
     WriteFigures(kind);
 }
 

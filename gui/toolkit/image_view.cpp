@@ -9,7 +9,15 @@
 namespace kel::gui {
 
 ImageView::ImageView(QWidget* parent)
-    : QWidget(parent), canvas_(picture_, [this](QRect touched) { update(touched); }) {}
+    : QWidget(parent), canvas_(picture_, [this](QRect touched) {
+          drawnSincePaint_ += touched;
+          update(touched);
+      }) {}
+
+void ImageView::ShowDrawingNow() {
+    if (drawnSincePaint_.isEmpty() || !isVisible()) return;
+    repaint(drawnSincePaint_);
+}
 
 void ImageView::SetPicture(const Picture& picture) {
     picture_ = picture;
@@ -18,6 +26,7 @@ void ImageView::SetPicture(const Picture& picture) {
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {
+    drawnSincePaint_ = QRegion();
     QPainter painter(this);
     // Only the part to repaint: a drawing updates just the rectangle it touched.
     painter.setClipRegion(event->region());

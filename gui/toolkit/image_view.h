@@ -3,6 +3,7 @@
 // double click too) with its position in picture pixels.
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 
 #include "canvas.h"
@@ -20,6 +21,10 @@ public:
     const Picture& CurrentPicture() const { return picture_; }
     Canvas& Drawing() { return canvas_; }
 
+    // Puts what has been drawn since the last paint on the screen now, ahead of whatever
+    // else is waiting to be painted: a trip's lines show before its figures are worked out.
+    void ShowDrawingNow();
+
 signals:
     void Pressed(QPoint position);
 
@@ -31,6 +36,7 @@ protected:
 private:
     Picture picture_;
     Canvas canvas_;
+    QRegion drawnSincePaint_;
 };
 
 }  // namespace kel::gui
