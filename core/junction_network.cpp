@@ -55,9 +55,21 @@ std::int32_t MapDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
     return Round(Sqrt(SquaredPixelDistance(x1, y1, x2, y2)) * MetresPerPixel);
 }
 
+// Rail lengths add up these distances link by link, for every rail trip; they depend on the
+// two junctions alone, so each is worked out once.
 std::int32_t MapDistance(int junction1, int junction2) {
-    return MapDistance(JunctionX[junction1], JunctionY[junction1], JunctionX[junction2],
-                       JunctionY[junction2]);
+    using Table = std::array<std::array<std::int32_t, kJunctionCount + 1>, kJunctionCount + 1>;
+    static const Table table = [] {
+        Table distances{};
+        for (int a = 1; a <= kJunctionCount; ++a) {
+            for (int b = 1; b <= kJunctionCount; ++b) {
+                distances[a][b] =
+                    MapDistance(JunctionX[a], JunctionY[a], JunctionX[b], JunctionY[b]);
+            }
+        }
+        return distances;
+    }();
+    return table[junction1][junction2];
 }
 
 // End-junction choice takes over two hundred of these a trip; the integer path gives the
