@@ -456,6 +456,87 @@ TEST(KelTripsRunTest, EveryNumberOfJobsWritesTheSameRowsAndReports) {
     }
 }
 
+// Each row of a sweep is the row --set gives at that value, after the value's own column;
+// in CSV and JSON, with failing values among them and another parameter --set as well.
+TEST(KelTripsRunTest, SweepRowsAreTheSetRowsValueByValue) {
+    const std::string trips =
+        "160 690 470 160\n400 300 460 300\n300 400 320 420\n300 300 300 300\n";
+    const struct {
+        const char* sweep;
+        std::vector<int> values;
+    } cases[] = {
+        {"RailSpeed=0:4", {0, 1, 2, 3, 4}},
+        {"RailSpeed=175:100:-25", {175, 150, 125, 100}},
+        {"MaxiFillFactor=-10:30:10", {-10, 0, 10, 20, 30}},
+        {"CarRoadEfficiency=$10:$12", {16, 17, 18}},
+        {"JunctionDelay=60:60", {60}},
+    };
+    for (const bool json : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.sweep);
+            std::vector<std::string> args = {"--sweep", c.sweep, "--set", "KelRoadSpeed=50"};
+            if (json) args.push_back("--json");
+            const RunResult swept = RunWith(args, trips);
+            ASSERT_EQ(swept.status, 0) << swept.err;
+            std::vector<std::string> lines = Lines(swept.out);
+            const std::string name = std::string(c.sweep).substr(0, std::string(c.sweep).find('='));
+            if (!json) {
+                ASSERT_EQ(lines.at(0).substr(0, name.size() + 4), name + ",ox,");
+                lines.erase(lines.begin());
+            }
+            ASSERT_EQ(lines.size(), 4 * c.values.size());
+            std::size_t row = 0;
+            for (const std::string& trip : Lines(trips)) {
+                for (const int value : c.values) {
+                    std::vector<std::string> setArgs = {"--set", "KelRoadSpeed=50", "--set",
+                                                        name + "=" + std::to_string(value)};
+                    if (json) setArgs.push_back("--json");
+                    std::vector<std::string> set = Lines(RunWith(setArgs, trip + "\n").out);
+                    const std::string expected = json ? "{\"" + name +
+                                                            "\":" + std::to_string(value) + "," +
+                                                            set.at(0).substr(1)
+                                                      : std::to_string(value) + "," + set.at(1);
+                    EXPECT_EQ(lines.at(row), expected) << trip << " at " << value;
+                    ++row;
+                }
+            }
+        }
+    }
+    // The same rows on several threads.
+    const std::vector<std::string> args = {"--sweep", "RailSpeed=0:40", "--jobs", "1"};
+    EXPECT_EQ(RunWith({"--sweep", "RailSpeed=0:40", "--jobs", "3"}, trips).out,
+              RunWith(args, trips).out);
+}
+
+TEST(KelTripsRunTest, BadSweepsAreUsageErrors) {
+    const struct {
+        const char* sweep;
+        const char* message;
+    } cases[] = {
+        {"RailSpeed=5:1", "the range is empty"},
+        {"RailSpeed=1:5:-1", "the range is empty"},
+        {"RailSpeed=1:5:0", "the step must not be 0"},
+        {"RailSpeed=0:10000", "10001 values, more than the 10000"},
+        {"Speed=1:5", "unknown parameter 'Speed'"},
+        {"RailSpeed=1", "the range must be From:To or From:To:Step"},
+        {"RailSpeed=1:2:3:4", "the range must be From:To or From:To:Step"},
+        {"RailSpeed=a:5", "From is not an integer"},
+        {"RailSpeed", "--sweep needs Name=From:To"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = RunWith({"--sweep", c.sweep}, kRailTrip);
+        EXPECT_EQ(run.status, 2) << c.sweep;
+        EXPECT_EQ(run.out, "") << c.sweep;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(RunWith({"--sweep", "RailSpeed=0:9999"}, "").status, 0);
+    EXPECT_EQ(
+        RunWith({"--sweep", "RailSpeed=1:2", "--sweep", "JunctionDelay=5:6"}, kRailTrip).status, 2);
+    const RunResult outside = RunWith({"--sweep", "RailSpeed=170:180:5"}, kRailTrip);
+    EXPECT_EQ(outside.status, 0);
+    EXPECT_NE(outside.err.find("used as given"), std::string::npos);
+}
+
 TEST(KelTripsRunTest, HelpExplainsTheToolAndExitsSuccessfully) {
     const RunResult run = RunWith({"--help"}, kRailTrip);
     EXPECT_EQ(run.status, 0);

@@ -15,6 +15,8 @@ constexpr std::string_view kSetPrefix = "--set=";
 constexpr std::string_view kJobsOption = "--jobs";
 constexpr std::string_view kJobsPrefix = "--jobs=";
 constexpr int kMaxJobs = 1024;
+constexpr std::string_view kSweepOption = "--sweep";
+constexpr std::string_view kSweepPrefix = "--sweep=";
 
 std::string SettingError(const std::string& problem) {
     std::string names = DescribeParameters();
@@ -83,6 +85,11 @@ private:
             return ApplySetting(args_[next_++], options);
         } else if (arg.starts_with(kSetPrefix)) {
             return ApplySetting(arg.substr(kSetPrefix.size()), options);
+        } else if (arg == kSweepOption) {
+            if (next_ == args_.size()) return "--sweep needs Name=From:To or Name=From:To:Step";
+            return ApplySweep(args_[next_++], options);
+        } else if (arg.starts_with(kSweepPrefix)) {
+            return ApplySweep(arg.substr(kSweepPrefix.size()), options);
         } else if (arg == kJobsOption) {
             if (next_ == args_.size()) return JobsError("");
             return ApplyJobs(args_[next_++], options);
@@ -107,6 +114,17 @@ private:
             return JobsError(value);
         }
         options.jobs = jobs;
+        return {};
+    }
+
+    static std::string ApplySweep(const std::string& text, Options& options) {
+        if (options.sweep) return "only one --sweep may be given";
+        ParsedSweep parsed = ParseSweep(text);
+        if (!parsed.error.empty()) {
+            return parsed.unknownParameter ? SettingError(parsed.error) : parsed.error;
+        }
+        if (!parsed.warning.empty()) options.warnings.push_back(parsed.warning);
+        options.sweep = std::move(parsed.sweep);
         return {};
     }
 

@@ -1,10 +1,12 @@
 // The command line: options, assumption settings and the input to read.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/assumptions.h"
+#include "kel_trips/sweep.h"
 
 namespace kel::trips {
 
@@ -12,7 +14,8 @@ struct Options {
     bool help = false;
     bool version = false;
     bool json = false;
-    int jobs = 0;           // threads that compute rows; 0 for one per processor core
+    int jobs = 0;  // threads that compute rows; 0 for one per processor core
+    std::optional<Sweep> sweep;
     std::string inputPath;  // empty or "-" for standard input
     AssumptionSet assumptions = AssumptionSet::Defaults();
     std::vector<std::string> warnings;  // settings used although outside their range

@@ -78,18 +78,15 @@ private:
     bool first_ = true;
 };
 
-std::string BuildHeader() {
-    std::string header;
-    HeaderWriter writer(header);
-    VisitColumns(TripOutcome{}, writer);
-    header += '\n';
-    return header;
-}
-
 }  // namespace
 
-const std::string& CsvHeader() {
-    static const std::string header = BuildHeader();
+std::string CsvHeader(std::string_view sweptName) {
+    std::string header;
+    HeaderWriter writer(header);
+    TripOutcome columns;
+    columns.sweptName = sweptName;
+    VisitColumns(columns, writer);
+    header += '\n';
     return header;
 }
 

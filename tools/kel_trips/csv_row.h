@@ -9,8 +9,8 @@
 
 namespace kel::trips {
 
-// The header row with its line end.
-const std::string& CsvHeader();
+// The header row with its line end; a sweep's parameter name heads it when given.
+std::string CsvHeader(std::string_view sweptName = {});
 
 // One trip's row with its line end; absent values are empty fields.
 void AppendCsvRow(std::string& line, const TripOutcome& outcome);

@@ -25,6 +25,12 @@ Options:
                     "0x" (e.g. --set RailSpeed=60, --set 'KelRoadSpeed=$9'). A value
                     outside the parameter's range is used as given, with a warning.
   --json            Print one JSON object a line instead of CSV.
+  --sweep Name=From:To[:Step]
+                    Compute every trip once for each value of one parameter, From to
+                    To inclusive in steps of Step (default 1; may be negative; at most
+                    10000 values), one row a value; the value heads each row in a
+                    column named after the parameter. --set still sets the others
+                    (a --set of the swept parameter itself is overridden).
   --jobs N          Compute rows on N threads (default: one per processor core). The
                     output is the same, row for row and byte for byte, for every N.
   -h, --help        Print this help and exit.

@@ -34,14 +34,38 @@ int ReadError(const std::string& inputName, std::ostream& err) {
     return kExitUsageError;
 }
 
-// Turns input lines into output rows and diagnostics, one trip at a time, reusing one
-// trip outcome.
+// The assumptions each trip is computed with: the one set of the options, or in a sweep one
+// set per swept value, each with that value in place.
+struct RunTerms {
+    std::vector<FigureTerms> terms;
+    std::vector<std::int32_t> values;  // the swept values, when sweeping
+    std::string_view sweptName;        // empty when not sweeping
+};
+
+RunTerms TermsOf(const Options& options) {
+    RunTerms run;
+    if (!options.sweep) {
+        run.terms.emplace_back(options.assumptions);
+        return run;
+    }
+    run.sweptName = options.sweep->name;
+    run.values = options.sweep->values;
+    for (const std::int32_t value : run.values) {
+        AssumptionSet assumptions = options.assumptions;
+        assumptions.Set(options.sweep->parameter, value);
+        run.terms.emplace_back(assumptions);
+    }
+    return run;
+}
+
+// Turns input lines into output rows and diagnostics, one trip at a time (one row a swept
+// value in a sweep), reusing one trip outcome.
 class TripWriter {
 public:
-    explicit TripWriter(const Options& options)
+    TripWriter(const Options& options, const RunTerms& run)
         : options_(options),
           appendRow_(options.json ? trips::AppendJsonRow : trips::AppendCsvRow),
-          terms_(options.assumptions) {}
+          run_(run) {}
 
     // Appends the line's row, or the report of why it cannot be read; false for a malformed
     // line.
@@ -52,8 +76,14 @@ public:
             Diagnose(diagnostics, lineNumber, trip.problem);
             return false;
         }
-        if (trip.kind == trips::LineKind::Trip) {
-            trips::CalculateTrip(trip.origin, trip.destination, terms_, options_.json, outcome_);
+        if (trip.kind != trips::LineKind::Trip) return true;
+        for (std::size_t k = 0; k < run_.terms.size(); ++k) {
+            trips::CalculateTrip(trip.origin, trip.destination, run_.terms[k], options_.json,
+                                 outcome_);
+            if (!run_.sweptName.empty()) {
+                outcome_.sweptName = run_.sweptName;
+                outcome_.sweptValue = run_.values[k];
+            }
             appendRow_(rows, outcome_);
         }
         return true;
@@ -77,17 +107,16 @@ public:
 private:
     const Options& options_;
     RowAppender appendRow_;
-    // Only JSON rows hold the texts.
-    FigureTerms terms_;
+    const RunTerms& run_;
     trips::TripOutcome outcome_;
 };
 
 // One line at a time. Rows are handed to the output in blocks of about 64 KiB (the output
 // itself writes in blocks of that size), a report as soon as its line is read.
-int ProcessOneByOne(trips::LineReader& lines, const Options& options, std::ostream& out,
-                    std::ostream& err) {
+int ProcessOneByOne(trips::LineReader& lines, const Options& options, const RunTerms& run,
+                    std::ostream& out, std::ostream& err) {
     constexpr std::size_t kBlockBytes = 1 << 16;
-    TripWriter writer(options);
+    TripWriter writer(options, run);
     std::string rows;
     std::string diagnostics;
     const auto writeRows = [&] {
@@ -150,9 +179,9 @@ bool FillBatch(trips::LineReader& reader, Batch& batch, std::size_t& lineNumber)
     return true;
 }
 
-void ComputeBatch(Batch& batch, const Options& options) {
+void ComputeBatch(Batch& batch, const Options& options, const RunTerms& run) {
     try {
-        TripWriter writer(options);
+        TripWriter writer(options, run);
         batch.rows.clear();
         batch.diagnostics.clear();
         batch.malformed = false;
@@ -174,8 +203,8 @@ void ComputeBatch(Batch& batch, const Options& options) {
 
 // Batches of lines computed side by side on `jobs` threads and written in input order, so
 // the output is the same as one line at a time.
-int ProcessInBatches(trips::LineReader& lines, const Options& options, int jobs, std::ostream& out,
-                     std::ostream& err) {
+int ProcessInBatches(trips::LineReader& lines, const Options& options, const RunTerms& run,
+                     int jobs, std::ostream& out, std::ostream& err) {
     std::vector<Batch> batches(static_cast<std::size_t>(jobs));
     std::size_t lineNumber = 0;
     int status = kExitSuccess;
@@ -186,9 +215,10 @@ int ProcessInBatches(trips::LineReader& lines, const Options& options, int jobs,
         }
         std::vector<std::thread> threads;
         for (std::size_t k = 1; k < filled; ++k) {
-            threads.emplace_back(ComputeBatch, std::ref(batches[k]), std::cref(options));
+            threads.emplace_back(ComputeBatch, std::ref(batches[k]), std::cref(options),
+                                 std::cref(run));
         }
-        ComputeBatch(batches[0], options);
+        ComputeBatch(batches[0], options, run);
         for (std::thread& thread : threads) thread.join();
         for (std::size_t k = 0; k < filled; ++k) {
             const Batch& batch = batches[k];
@@ -213,11 +243,12 @@ int ProcessTrips(std::istream& input, const std::string& inputName, const Option
     // An input that opens but cannot be read at all (a directory) fails before the header.
     input.peek();
     if (input.bad()) return ReadError(inputName, err);
-    if (!options.json) out << trips::CsvHeader();
+    const RunTerms run = TermsOf(options);
+    if (!options.json) out << trips::CsvHeader(run.sweptName);
     trips::LineReader lines(input);
     const int jobs = JobsToUse(options);
-    const int status = jobs == 1 ? ProcessOneByOne(lines, options, out, err)
-                                 : ProcessInBatches(lines, options, jobs, out, err);
+    const int status = jobs == 1 ? ProcessOneByOne(lines, options, run, out, err)
+                                 : ProcessInBatches(lines, options, run, jobs, out, err);
     if (status == kExitWriteError) return status;
     if (lines.Failed()) return ReadError(inputName, err);
     return status;

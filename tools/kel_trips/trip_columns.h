@@ -23,7 +23,8 @@ inline std::optional<std::string_view> TextIf(bool present, std::string_view tex
     return text;
 }
 
-// The end junctions, route and distances exist once planning succeeded; the road length
+// In a sweep the swept value comes first. The end junctions, route and distances exist
+// once planning succeeded; the road length
 // once the figures started; each figure once the text that shows it was written.
 template <typename Visitor>
 void VisitColumns(const TripOutcome& outcome, Visitor& visitor) {
@@ -31,6 +32,7 @@ void VisitColumns(const TripOutcome& outcome, Visitor& visitor) {
     const bool planned = outcome.kind.has_value();
     const bool figuresStarted = planned && *outcome.kind != TripKind::Bicycle;
     const bool rail = planned && *outcome.kind == TripKind::Rail;
+    if (!outcome.sweptName.empty()) visitor.Number(outcome.sweptName, outcome.sweptValue);
     visitor.Number("ox", t.OriginPoint.x);
     visitor.Number("oy", t.OriginPoint.y);
     visitor.Number("dx", t.DestinationPoint.x);

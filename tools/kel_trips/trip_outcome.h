@@ -31,6 +31,9 @@ struct TripOutcome {
     std::size_t writeCount = 0;
     std::uint32_t writtenFields = 0;  // one bit per OutputField
     std::optional<std::string> failure;
+    // The swept parameter's name and its value for this row, in a sweep; name empty else.
+    std::string_view sweptName;
+    std::int32_t sweptValue = 0;
 
     bool Wrote(OutputField field) const {
         return (writtenFields >> static_cast<unsigned>(field)) & 1u;
