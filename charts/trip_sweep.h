@@ -1,0 +1,39 @@
+// The figures of one trip at every value of one swept assumption: what a sensitivity chart
+// draws. Computed by the core exactly as "Show Route" and kel-trips compute them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/assumptions.h"
+#include "core/trip_state.h"
+
+namespace kel::charts {
+
+// The figures at one value; a figure is empty where the calculation stopped before it.
+struct SweepPoint {
+    std::int32_t value = 0;
+    std::optional<std::int32_t> carMinutes, kelMinutes, maxiMinutes, kelOnLineMinutes;
+    std::optional<std::int32_t> carMillilitres, kelMillilitres, maxiMillilitres;
+    std::string failure;  // empty when every figure was computed
+};
+
+struct TripSweep {
+    Parameter parameter{};
+    std::int32_t valueInUse = 0;  // the parameter's value in the assumptions given
+    MapPoint origin, destination;
+    TripKind kind = TripKind::Bicycle;
+    int entryJunction = 0, exitJunction = 0;
+    std::int32_t roadMetres = 0, railMetres = 0;
+    std::string planFailure;  // set when the trip itself cannot be planned
+    std::vector<SweepPoint> points;
+};
+
+// The trip from origin to destination under the assumptions, with the parameter set to
+// each of the values in turn. A bicycle trip, or one that cannot be planned, has no points.
+TripSweep SweepTrip(MapPoint origin, MapPoint destination, const AssumptionSet& assumptions,
+                    Parameter parameter, const std::vector<std::int32_t>& values);
+
+}  // namespace kel::charts

@@ -1,0 +1,147 @@
+#include "kel_chart/chart_arguments.h"
+
+#include "kel_trips/trip_line.h"
+
+namespace kel::chart {
+namespace {
+
+std::optional<std::int32_t> Coordinate(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 0 || value > trips::kMaxCoordinate) return std::nullopt;
+    return value;
+}
+
+QString ApplySetting(const QString& setting, ChartOptions& options) {
+    const qsizetype equals = setting.indexOf(QLatin1Char('='));
+    if (equals < 0) return QStringLiteral("--set needs Name=Value, got '%1'").arg(setting);
+    const std::string name = setting.left(equals).toStdString();
+    const std::optional<Parameter> parameter = ParameterNamed(name);
+    if (!parameter)
+        return QStringLiteral("unknown parameter '%1' in --set").arg(setting.left(equals));
+    const std::optional<std::int32_t> value = ParseFieldText(setting.mid(equals + 1).toStdString());
+    if (!value) return QStringLiteral("the value in --set %1 is not an integer").arg(setting);
+    const ParameterInfo& info = InfoOf(*parameter);
+    if (*value < info.minimum || *value > info.maximum) {
+        options.warnings << QStringLiteral(
+                                "%1=%2 is outside the range %3 to %4; it is used as given")
+                                .arg(QString::fromStdString(name))
+                                .arg(*value)
+                                .arg(info.minimum)
+                                .arg(info.maximum);
+    }
+    options.assumptions.Set(*parameter, *value);
+    return {};
+}
+
+QString ApplySize(const QString& text, ChartOptions& options) {
+    const QStringList parts = text.split(QLatin1Char('x'));
+    bool wide = false;
+    bool high = false;
+    const int width = parts.size() == 2 ? parts[0].toInt(&wide) : 0;
+    const int height = parts.size() == 2 ? parts[1].toInt(&high) : 0;
+    if (!wide || !high || width < 200 || height < 200 || width > 10000 || height > 10000) {
+        return QStringLiteral("--size needs WIDTHxHEIGHT, each from 200 to 10000, got '%1'")
+            .arg(text);
+    }
+    options.size = QSize(width, height);
+    return {};
+}
+
+}  // namespace
+
+ParsedChartArguments ParseChartArguments(const QStringList& args) {
+    ParsedChartArguments parsed;
+    ChartOptions& options = parsed.options;
+    QStringList points;
+    for (qsizetype k = 0; k < args.size() && parsed.error.isEmpty(); ++k) {
+        const QString& arg = args[k];
+        const auto next = [&]() -> std::optional<QString> {
+            if (k + 1 >= args.size()) return std::nullopt;
+            return args[++k];
+        };
+        if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
+            options.help = true;
+            return parsed;
+        } else if (arg == QLatin1String("--sweep")) {
+            const std::optional<QString> text = next();
+            if (!text) {
+                parsed.error = QStringLiteral("--sweep needs Name=From:To or Name=From:To:Step");
+                break;
+            }
+            trips::ParsedSweep sweep = trips::ParseSweep(text->toStdString());
+            if (!sweep.error.empty()) {
+                parsed.error = QString::fromStdString(sweep.error);
+            } else if (options.sweep) {
+                parsed.error = QStringLiteral("only one --sweep may be given");
+            } else {
+                if (!sweep.warning.empty())
+                    options.warnings << QString::fromStdString(sweep.warning);
+                options.sweep = std::move(sweep.sweep);
+            }
+        } else if (arg == QLatin1String("--set")) {
+            const std::optional<QString> text = next();
+            parsed.error =
+                text ? ApplySetting(*text, options) : QStringLiteral("--set needs Name=Value");
+        } else if (arg == QLatin1String("-o")) {
+            const std::optional<QString> text = next();
+            if (!text)
+                parsed.error = QStringLiteral("-o needs a file name");
+            else
+                options.output = *text;
+        } else if (arg == QLatin1String("--size")) {
+            const std::optional<QString> text = next();
+            parsed.error =
+                text ? ApplySize(*text, options) : QStringLiteral("--size needs WIDTHxHEIGHT");
+        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            parsed.error = QStringLiteral("unknown option '%1' (see kel-chart --help)").arg(arg);
+        } else {
+            points << arg;
+        }
+    }
+    if (!parsed.error.isEmpty()) return parsed;
+    if (points.size() != 4) {
+        parsed.error =
+            QStringLiteral("expected the trip as OX OY DX DY, got %1 values").arg(points.size());
+        return parsed;
+    }
+    std::optional<std::int32_t> values[4];
+    for (int k = 0; k < 4; ++k) {
+        values[k] = Coordinate(points[k]);
+        if (!values[k]) {
+            parsed.error = QStringLiteral("coordinate '%1' is not a whole number from 0 to %2")
+                               .arg(points[k])
+                               .arg(trips::kMaxCoordinate);
+            return parsed;
+        }
+    }
+    options.origin = {*values[0], *values[1]};
+    options.destination = {*values[2], *values[3]};
+    if (!options.sweep)
+        parsed.error = QStringLiteral("--sweep Name=From:To[:Step] is needed");
+    else if (options.output.isEmpty())
+        parsed.error = QStringLiteral("-o FILE is needed");
+    return parsed;
+}
+
+QString ChartHelp() {
+    return QStringLiteral(
+        "Usage: kel-chart OX OY DX DY --sweep Name=From:To[:Step] [--set Name=Value]... -o FILE\n"
+        "                 [--size WIDTHxHEIGHT]\n"
+        "\n"
+        "Draws how the figures of one trip change with one assumption: travel time in\n"
+        "minutes and energy per passenger in litres by car, kel and maxi-kel (and the kel's\n"
+        "time on the rail network for a rail trip), over the swept values, with the value in\n"
+        "use marked. The figures are those of \"Show Route\" and of kel-trips --sweep.\n"
+        "\n"
+        "  OX OY DX DY       the origin and destination map points, 0 to 32767\n"
+        "  --sweep ...       the parameter and its values, as in kel-trips (at most 10000)\n"
+        "  --set Name=Value  another assumption's value (repeatable)\n"
+        "  -o FILE           the picture to write: FILE.svg or FILE.png\n"
+        "  --size WxH        its size in pixels (default 1000x640)\n"
+        "  -h, --help        print this help\n"
+        "\n"
+        "Example: kel-chart 160 690 470 160 --sweep RailSpeed=20:175:5 -o rail-speed.svg\n");
+}
+
+}  // namespace kel::chart

@@ -1,0 +1,34 @@
+// The command line of kel-chart: the trip, the sweep, settings, the output file and size.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "core/assumptions.h"
+#include "core/trip_state.h"
+#include "kel_trips/sweep.h"
+
+namespace kel::chart {
+
+struct ChartOptions {
+    bool help = false;
+    MapPoint origin, destination;
+    std::optional<trips::Sweep> sweep;
+    AssumptionSet assumptions = AssumptionSet::Defaults();
+    QString output;
+    QSize size{1000, 640};
+    QStringList warnings;
+};
+
+struct ParsedChartArguments {
+    ChartOptions options;
+    QString error;  // empty when usable
+};
+
+ParsedChartArguments ParseChartArguments(const QStringList& args);
+
+QString ChartHelp();
+
+}  // namespace kel::chart
