@@ -99,24 +99,19 @@ void AddLine(QChart& chart, const SensitivityScene::Line& line, const Mode& mode
     }
 }
 
-qreal Highest(const QList<SensitivityScene::Line>& lines) {
+// The lowest and highest figure of the lines, with 0 always inside.
+std::pair<qreal, qreal> FigureSpan(const QList<SensitivityScene::Line>& lines) {
+    qreal lowest = 0;
     qreal highest = 0;
     for (const auto& line : lines) {
         for (const auto& run : line.runs) {
-            for (const QPointF& p : run) highest = std::max(highest, p.y());
+            for (const QPointF& p : run) {
+                lowest = std::min(lowest, p.y());
+                highest = std::max(highest, p.y());
+            }
         }
     }
-    return highest;
-}
-
-qreal Lowest(const QList<SensitivityScene::Line>& lines) {
-    qreal lowest = 0;
-    for (const auto& line : lines) {
-        for (const auto& run : line.runs) {
-            for (const QPointF& p : run) lowest = std::min(lowest, p.y());
-        }
-    }
-    return lowest;
+    return {lowest, highest};
 }
 
 QChart* Panel(const TripSweep& sweep, const QList<SensitivityScene::Line>& lines,
@@ -134,8 +129,8 @@ QChart* Panel(const TripSweep& sweep, const QList<SensitivityScene::Line>& lines
     x->setLabelFormat(QStringLiteral("%g"));
     if (withXTitle) x->setTitleText(Caption(sweep.parameter));
     y->setTitleText(yTitle);
-    const qreal top = Highest(lines);
-    y->setRange(Lowest(lines), top > 0 ? top * 1.08 : 1);
+    const auto [bottom, top] = FigureSpan(lines);
+    y->setRange(bottom, top > 0 ? top * 1.08 : 1);
     y->applyNiceNumbers();
     y->setLabelFormat(QStringLiteral("%g"));
     chart->addAxis(x, Qt::AlignBottom);
