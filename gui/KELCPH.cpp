@@ -280,7 +280,9 @@ void TForm1::WriteFigures(TripKind kind) {
 
 void TForm1::RuteClick() {
     HideNoticeShowAssumptionsButton();
+    lastShown_.reset();
     const TripKind kind = PlanTrip(trip_);
+    lastShown_ = ShownTrip{trip_.OriginPoint, trip_.DestinationPoint, kind};
     if (kind == TripKind::Bicycle) {
         Edit9->show();
         return;
@@ -310,6 +312,7 @@ void TForm1::Refresh() {
 
 void TForm1::NyClick() {
     Image1->SetPicture(PictureFromClipboard());
+    lastShown_.reset();
     trip_.OriginSet = false;
     trip_.DestinationSet = false;
     for (int i = 0; i < 8; ++i) edits_[i]->clear();

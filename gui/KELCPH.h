@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "core/trip_state.h"
 #include "toolkit/image_view.h"
@@ -29,6 +30,15 @@ public:
     void Refresh();
 
     const TripState& Trip() const { return trip_; }
+
+    // The trip the last "Show Route" planned, until "New O/D" clears the map: what a
+    // sensitivity chart is drawn for. Empty before any, or when planning failed.
+    struct ShownTrip {
+        MapPoint origin;
+        MapPoint destination;
+        TripKind kind;
+    };
+    const std::optional<ShownTrip>& LastShownTrip() const { return lastShown_; }
     ImageView& Map() { return *Image1; }
     QWidget& Client();
 
@@ -57,6 +67,7 @@ private:
     QLineEdit* Edit9 = nullptr;
 
     TripState trip_;
+    std::optional<ShownTrip> lastShown_;
     TForm2* form2_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "assumptions.h"
 
 #include <QFrame>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -12,6 +13,7 @@
 #include "client_area.h"
 #include "fonts.h"
 #include "press_taking_controls.h"
+#include "sensitivity_window.h"
 #include "toolkit/failure_report.h"
 #include "toolkit/selection_paste.h"
 #include "toolkit/spin_field.h"
@@ -119,6 +121,9 @@ void TForm2::BuildFields() {
         field->setObjectName(QString::fromUtf8(info.field.data(), info.field.size()));
         field->setAccessibleName(caption);
         field->setGeometry(kFieldLeft, kRows[row].top, 49, 22);
+        field->ExtendContextMenu([this, parameter = info.parameter](QMenu& menu) {
+            AddSensitivityItem(menu, parameter);
+        });
         fields_[row] = field;
 
         auto* label = new CaptionLabel(caption, client_);
@@ -134,6 +139,32 @@ void TForm2::BuildFields() {
             label->setPalette(palette);
         }
     }
+}
+
+// The last entry of a field's context menu: the chart of the last trip shown over the
+// field's whole range. It reads the trip and the fields and changes neither.
+void TForm2::AddSensitivityItem(QMenu& menu, Parameter parameter) {
+    menu.addSeparator();
+    QAction* item = menu.addAction(QString::fromUtf8(kSensitivityItem));
+    const std::optional<TForm1::ShownTrip>& trip = form1_.LastShownTrip();
+    if (!trip || trip->kind == TripKind::Bicycle) {
+        item->setEnabled(false);
+        item->setToolTip(QString::fromUtf8(trip ? kBicycleTrip : kNoTripYet));
+        menu.setToolTipsVisible(true);
+        return;
+    }
+    connect(item, &QAction::triggered, this, [this, parameter, shown = *trip] {
+        const ParameterInfo& info = InfoOf(parameter);
+        std::vector<std::int32_t> values;
+        for (std::int32_t value = info.minimum; value <= info.maximum; ++value) {
+            values.push_back(value);
+        }
+        auto* window = new SensitivityWindow(charts::SweepTrip(
+            shown.origin, shown.destination, ReadAssumptions(), parameter, values));
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
 }
 
 void TForm2::BuildNotes() {

@@ -12,6 +12,8 @@ class QPlainTextEdit;
 class QScrollArea;
 class QPushButton;
 
+class QMenu;
+
 namespace kel::gui {
 
 class SpinField;
@@ -27,6 +29,7 @@ public:
     SpinField& Field(Parameter parameter) { return *fields_[static_cast<int>(parameter)]; }
 
 private:
+    void AddSensitivityItem(QMenu& menu, Parameter parameter);
     void BuildClientArea();
     void BuildFrames();
     void BuildFields();

@@ -210,6 +210,7 @@ void SpinField::contextMenuEvent(QContextMenuEvent* event) {
         return;
     QMenu* menu = lineEdit()->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (extendMenu_) extendMenu_(*menu);
     menu->popup(event->globalPos());
 }
 

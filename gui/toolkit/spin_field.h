@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+
+class QMenu;
 
 namespace kel::gui {
 
@@ -45,6 +48,10 @@ public:
     // changes the value.
     void Commit();
 
+    // Called with the field's context menu (the line edit's standard one) before it shows,
+    // to add entries at its end.
+    void ExtendContextMenu(std::function<void(QMenu&)> extend) { extendMenu_ = std::move(extend); }
+
     // One step in the direction of the sign of steps, whatever its size.
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& position) const override;
@@ -74,6 +81,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    std::function<void(QMenu&)> extendMenu_;
     QStyle::SubControl arrowAt(QPoint position) const;
     void takeFocusFromMouse();
     bool deliverInputMethodText(QInputMethodEvent& event);

@@ -7,10 +7,12 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,6 +29,7 @@
 #include "gui/assumptions.h"
 #include "gui/toolkit/spin_field.h"
 #include "gui_test_support.h"
+#include "sensitivity_window.h"
 #include "trip_fixtures.h"
 
 using kel::Parameter;
@@ -66,6 +69,7 @@ private slots:
     void notes();
     void spinFieldsTellScreenReadersTheirValueAndRange();
     void smallWindowScrollsAndControlsKeepTheirPlaces();
+    void fieldMenuEndsWithTheTripsSensitivity();
 
     void commitOnLeaving_data();
     void commitOnLeaving();
@@ -766,6 +770,79 @@ void AssumptionsWindowTest::closingMainWindowEndsProgram() {
     guard.start(10000);
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(quitting.count(), 1);
+}
+
+// The field's context menu keeps its standard entries and ends with the chart of the last
+// trip shown: disabled, with the reason, before any "Show Route" and for a bicycle trip;
+// after a rail trip it opens a chart window and leaves every field as it was.
+void AssumptionsWindowTest::fieldMenuEndsWithTheTripsSensitivity() {
+    SpinField& field = Field(Parameter::RailSpeed);
+    const auto openMenu = [&]() -> QMenu* {
+        const QPoint inside(5, 5);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, inside, field.mapToGlobal(inside));
+        QApplication::sendEvent(&field, &request);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    const auto lastItem = [](QMenu* menu) { return menu->actions().last(); };
+    const QStringList standard = [&] {
+        std::unique_ptr<QMenu> plain(field.findChild<QLineEdit*>()->createStandardContextMenu());
+        QStringList texts;
+        for (QAction* action : plain->actions()) texts << action->text();
+        return texts;
+    }();
+
+    QMenu* menu = openMenu();
+    QVERIFY(menu != nullptr);
+    QStringList texts;
+    for (QAction* action : menu->actions()) texts << action->text();
+    QCOMPARE(texts.mid(0, standard.size()), standard);
+    QCOMPARE(lastItem(menu)->text(), QString::fromUtf8(kel::gui::kSensitivityItem));
+    QVERIFY(!lastItem(menu)->isEnabled());
+    QCOMPARE(lastItem(menu)->toolTip(), QString::fromUtf8(kel::gui::kNoTripYet));
+    menu->close();
+
+    PressMap(kBicycleOrigin);
+    PressMap(kBicycleDestination);
+    ClickMain("Rute");
+    menu = openMenu();
+    QVERIFY(!lastItem(menu)->isEnabled());
+    QCOMPARE(lastItem(menu)->toolTip(), QString::fromUtf8(kel::gui::kBicycleTrip));
+    menu->close();
+
+    ClickMain("Ny");
+    PressMap(kRailOrigin);
+    PressMap(kRailDestination);
+    ClickMain("Rute");
+    field.setText(QStringLiteral("90"));  // typed, not committed: the chart marks it
+    const QStringList figures = Figures();
+    const auto assumptionTexts = [&] {
+        QStringList texts;
+        for (const kel::ParameterInfo& info : kel::Parameters)
+            texts << Field(info.parameter).text();
+        return texts;
+    };
+    const QStringList assumptionsBefore = assumptionTexts();
+    menu = openMenu();
+    QVERIFY(lastItem(menu)->isEnabled());
+    lastItem(menu)->trigger();
+    menu->close();
+    const auto chartWindow = [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() &&
+                window->windowTitle() ==
+                    QLatin1String("Sensitivity: Average Speed on Rail [km/h]")) {
+                return window;
+            }
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+    QTRY_VERIFY(chartWindow() != nullptr);
+    QWidget* chart = chartWindow();
+    QVERIFY(!chart->isModal());
+    QCOMPARE(Figures(), figures);
+    QCOMPARE(assumptionTexts(), assumptionsBefore);
+    QCOMPARE(field.text(), QStringLiteral("90"));
+    chart->close();
 }
 
 KEL_GUI_TEST_MAIN(AssumptionsWindowTest)
