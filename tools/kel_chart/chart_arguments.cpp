@@ -60,7 +60,8 @@ ParsedChartArguments ParseChartArguments(const QStringList& args) {
             if (k + 1 >= args.size()) return std::nullopt;
             return args[++k];
         };
-        if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
+        if (arg == QLatin1String("-h") || arg == QLatin1String("--help") ||
+            arg == QLatin1String("--version")) {
             options.help = true;
             return parsed;
         } else if (arg == QLatin1String("--sweep")) {
@@ -140,6 +141,7 @@ QString ChartHelp() {
         "  -o FILE           the picture to write: FILE.svg or FILE.png\n"
         "  --size WxH        its size in pixels (default 1000x640)\n"
         "  -h, --help        print this help\n"
+        "  --version         print the program's name and version\n"
         "\n"
         "Example: kel-chart 160 690 470 160 --sweep RailSpeed=20:175:5 -o rail-speed.svg\n");
 }

@@ -22,6 +22,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const kel::chart::ParsedChartArguments parsed =
         kel::chart::ParseChartArguments(QApplication::arguments().mid(1));
+    if (QApplication::arguments().contains(QLatin1String("--version"))) {
+        std::printf("kel-chart (KEL network demonstrator) %s\n", KEL_VERSION);
+        return kExitSuccess;
+    }
     if (parsed.options.help) {
         std::fputs(qPrintable(kel::chart::ChartHelp()), stdout);
         return kExitSuccess;
