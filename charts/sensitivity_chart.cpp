@@ -8,6 +8,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
@@ -119,6 +120,8 @@ QChart* Panel(const TripSweep& sweep, const QList<SensitivityScene::Line>& lines
     auto* chart = new QChart;
     chart->setBackgroundVisible(false);
     chart->legend()->setAlignment(Qt::AlignRight);
+    // Each entry shows its line as drawn, style and all, for grey print.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     auto* x = new QValueAxis;
     auto* y = new QValueAxis;
     const auto [lowest, highest] = std::minmax_element(
@@ -172,6 +175,15 @@ QString FailureNote(const TripSweep& sweep) {
                          .arg(values, QString::fromStdString(first.failure));
         }
         k = end;
+    }
+    const auto [lowest, highest] = std::minmax_element(
+        sweep.points.begin(), sweep.points.end(),
+        [](const SweepPoint& a, const SweepPoint& b) { return a.value < b.value; });
+    if (!sweep.points.empty() &&
+        (sweep.valueInUse < lowest->value || sweep.valueInUse > highest->value)) {
+        notes << QStringLiteral("The value in use, %1 = %2, lies outside the values drawn.")
+                     .arg(name)
+                     .arg(sweep.valueInUse);
     }
     return notes.join(QLatin1Char('\n'));
 }

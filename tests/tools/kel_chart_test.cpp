@@ -4,6 +4,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <sstream>
 
 #include "charts/sensitivity_chart.h"
@@ -117,7 +118,11 @@ void KelChartTest::linesAreTheSweepRows() {
             QVERIFY2(scene.Note().contains(row["error"]), qPrintable(scene.Note()));
         }
     }
-    QCOMPARE(scene.Note().isEmpty(), !failed);
+    const auto [lowest, highest] =
+        std::minmax_element(parsed.sweep->values.begin(), parsed.sweep->values.end());
+    const bool inUseDrawn = data.valueInUse >= *lowest && data.valueInUse <= *highest;
+    QCOMPARE(scene.Note().isEmpty(), !failed && inUseDrawn);
+    QCOMPARE(scene.Note().contains(QLatin1String("lies outside the values drawn")), !inUseDrawn);
     QVERIFY(scene.Title().contains(rail ? QLatin1String("Rail trip") : QLatin1String("Road-only")));
     QVERIFY(scene.Title().contains(QStringLiteral("road %1 m").arg(rows.first()["road_m"])));
 }
