@@ -17,6 +17,7 @@
 #include "kel_trips/help_text.h"
 #include "kel_trips/json_row.h"
 #include "kel_trips/line_reader.h"
+#include "kel_trips/ordered_workers.h"
 #include "kel_trips/trip_line.h"
 #include "kel_trips/trip_outcome.h"
 
@@ -145,32 +146,20 @@ int ProcessOneByOne(trips::LineReader& lines, const Options& options, const RunT
     return writeRows() ? status : kExitWriteError;
 }
 
-// A run of consecutive input lines and what they give, computed on a thread of its own.
-struct Batch {
-    static constexpr std::size_t kLines = 8192;
-    static constexpr std::size_t kTooLong = static_cast<std::size_t>(-1);
-
-    std::size_t firstLineNumber = 0;
-    std::string text;                                        // the lines, end to end
-    std::vector<std::pair<std::size_t, std::size_t>> lines;  // offset and length in text
-    std::string rows;
-    std::string diagnostics;
-    bool malformed = false;
-    std::exception_ptr failure;
-};
+using trips::LineBatch;
 
 // Reads up to a batch of lines; false when the input has ended.
-bool FillBatch(trips::LineReader& reader, Batch& batch, std::size_t& lineNumber) {
+bool FillBatch(trips::LineReader& reader, LineBatch& batch, std::size_t& lineNumber) {
     batch.firstLineNumber = lineNumber + 1;
     batch.text.clear();
     batch.lines.clear();
     std::string_view line;
-    while (batch.lines.size() < Batch::kLines) {
+    while (batch.lines.size() < LineBatch::kLines) {
         const auto result = reader.Next(line);
         if (result == trips::LineReader::Result::End) return false;
         ++lineNumber;
         if (result == trips::LineReader::Result::TooLong) {
-            batch.lines.emplace_back(0, Batch::kTooLong);
+            batch.lines.emplace_back(0, LineBatch::kTooLong);
         } else {
             batch.lines.emplace_back(batch.text.size(), line.size());
             batch.text += line;
@@ -179,16 +168,17 @@ bool FillBatch(trips::LineReader& reader, Batch& batch, std::size_t& lineNumber)
     return true;
 }
 
-void ComputeBatch(Batch& batch, const Options& options, const RunTerms& run) {
+void ComputeBatch(LineBatch& batch, const Options& options, const RunTerms& run) {
+    batch.rows.clear();
+    batch.diagnostics.clear();
+    batch.malformed = false;
+    batch.failure = nullptr;
     try {
         TripWriter writer(options, run);
-        batch.rows.clear();
-        batch.diagnostics.clear();
-        batch.malformed = false;
         for (std::size_t k = 0; k < batch.lines.size(); ++k) {
             const auto [offset, length] = batch.lines[k];
             const std::size_t lineNumber = batch.firstLineNumber + k;
-            if (length == Batch::kTooLong) {
+            if (length == LineBatch::kTooLong) {
                 TripWriter::DiagnoseTooLong(batch.diagnostics, lineNumber);
                 batch.malformed = true;
             } else if (!writer.Take(std::string_view(batch.text).substr(offset, length), lineNumber,
@@ -201,33 +191,38 @@ void ComputeBatch(Batch& batch, const Options& options, const RunTerms& run) {
     }
 }
 
-// Batches of lines computed side by side on `jobs` threads and written in input order, so
-// the output is the same as one line at a time.
+// Batches of lines computed on `jobs` worker threads while this thread reads the next ones
+// and writes the finished ones in input order, so the output is the same as one line at a
+// time.
 int ProcessInBatches(trips::LineReader& lines, const Options& options, const RunTerms& run,
                      int jobs, std::ostream& out, std::ostream& err) {
-    std::vector<Batch> batches(static_cast<std::size_t>(jobs));
+    trips::OrderedWorkers workers(jobs,
+                                  [&](LineBatch& batch) { ComputeBatch(batch, options, run); });
+    // Enough batches ahead to keep every worker busy while one is being written.
+    const std::size_t ahead = 2 * static_cast<std::size_t>(jobs);
+    std::vector<std::unique_ptr<LineBatch>> spare;
     std::size_t lineNumber = 0;
     int status = kExitSuccess;
-    for (bool more = true; more;) {
-        std::size_t filled = 0;
-        while (more && filled < batches.size()) {
-            more = FillBatch(lines, batches[filled++], lineNumber);
+    for (bool more = true; more || workers.InFlight() > 0;) {
+        if (more && workers.InFlight() < ahead) {
+            std::unique_ptr<LineBatch> batch;
+            if (spare.empty()) {
+                batch = std::make_unique<LineBatch>();
+            } else {
+                batch = std::move(spare.back());
+                spare.pop_back();
+            }
+            more = FillBatch(lines, *batch, lineNumber);
+            workers.Submit(std::move(batch));
+            continue;
         }
-        std::vector<std::thread> threads;
-        for (std::size_t k = 1; k < filled; ++k) {
-            threads.emplace_back(ComputeBatch, std::ref(batches[k]), std::cref(options),
-                                 std::cref(run));
-        }
-        ComputeBatch(batches[0], options, run);
-        for (std::thread& thread : threads) thread.join();
-        for (std::size_t k = 0; k < filled; ++k) {
-            const Batch& batch = batches[k];
-            if (batch.failure) std::rethrow_exception(batch.failure);
-            out.write(batch.rows.data(), static_cast<std::streamsize>(batch.rows.size()));
-            err << batch.diagnostics;
-            if (batch.malformed) status = kExitMalformedLines;
-            if (!out) return kExitWriteError;
-        }
+        std::unique_ptr<LineBatch> batch = workers.NextDone();
+        if (batch->failure) std::rethrow_exception(batch->failure);
+        out.write(batch->rows.data(), static_cast<std::streamsize>(batch->rows.size()));
+        err << batch->diagnostics;
+        if (batch->malformed) status = kExitMalformedLines;
+        if (!out) return kExitWriteError;
+        spare.push_back(std::move(batch));
     }
     return status;
 }
