@@ -21,13 +21,14 @@ std::string RandomTrips(int count) {
     return lines.str();
 }
 
+// On one thread, so that the cost per trip does not depend on the number of cores.
 void BM_KelTrips100000(benchmark::State& state) {
     const std::string input = RandomTrips(100000);
     for (auto _ : state) {
         std::istringstream in(input);
         std::ostringstream out;
         std::ostringstream err;
-        benchmark::DoNotOptimize(kel::RunKelTrips({}, in, out, err));
+        benchmark::DoNotOptimize(kel::RunKelTrips({"--jobs", "1"}, in, out, err));
     }
     state.SetItemsProcessed(state.iterations() * 100000);
 }
