@@ -61,9 +61,12 @@ QString ParameterName(Parameter parameter) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-QString Caption(Parameter parameter) {
-    const std::string_view caption = InfoOf(parameter).caption;
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+// The lowest and highest value swept; the sweep has at least one.
+std::pair<std::int32_t, std::int32_t> ValueRange(const TripSweep& sweep) {
+    const auto [lowest, highest] = std::minmax_element(
+        sweep.points.begin(), sweep.points.end(),
+        [](const SweepPoint& a, const SweepPoint& b) { return a.value < b.value; });
+    return {lowest->value, highest->value};
 }
 
 // The unbroken stretches of one figure along the sweep, scaled for the axis.
@@ -124,13 +127,11 @@ QChart* Panel(const TripSweep& sweep, const QList<SensitivityScene::Line>& lines
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     auto* x = new QValueAxis;
     auto* y = new QValueAxis;
-    const auto [lowest, highest] = std::minmax_element(
-        sweep.points.begin(), sweep.points.end(),
-        [](const SweepPoint& a, const SweepPoint& b) { return a.value < b.value; });
-    x->setRange(lowest->value, std::max(highest->value, lowest->value + 1));
+    const auto [lowest, highest] = ValueRange(sweep);
+    x->setRange(lowest, std::max(highest, lowest + 1));
     x->applyNiceNumbers();
     x->setLabelFormat(QStringLiteral("%g"));
-    if (withXTitle) x->setTitleText(Caption(sweep.parameter));
+    if (withXTitle) x->setTitleText(ParameterCaption(sweep.parameter));
     y->setTitleText(yTitle);
     const auto [bottom, top] = FigureSpan(lines);
     y->setRange(bottom, top > 0 ? top * 1.08 : 1);
@@ -176,11 +177,9 @@ QString FailureNote(const TripSweep& sweep) {
         }
         k = end;
     }
-    const auto [lowest, highest] = std::minmax_element(
-        sweep.points.begin(), sweep.points.end(),
-        [](const SweepPoint& a, const SweepPoint& b) { return a.value < b.value; });
-    if (!sweep.points.empty() &&
-        (sweep.valueInUse < lowest->value || sweep.valueInUse > highest->value)) {
+    if (sweep.points.empty()) return notes.join(QLatin1Char('\n'));
+    const auto [lowest, highest] = ValueRange(sweep);
+    if (sweep.valueInUse < lowest || sweep.valueInUse > highest) {
         notes << QStringLiteral("The value in use, %1 = %2, lies outside the values drawn.")
                      .arg(name)
                      .arg(sweep.valueInUse);
@@ -189,6 +188,11 @@ QString FailureNote(const TripSweep& sweep) {
 }
 
 }  // namespace
+
+QString ParameterCaption(Parameter parameter) {
+    const std::string_view caption = InfoOf(parameter).caption;
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
 
 QString TripTitle(const TripSweep& sweep) {
     const QString trip = QStringLiteral("(%1, %2) to (%3, %4)")

@@ -26,11 +26,11 @@ std::optional<std::int32_t> If(bool present, std::int32_t value) {
     return value;
 }
 
-SweepPoint PointAt(const TripState& planned, TripKind kind, const AssumptionSet& assumptions,
+// The figures at one value. trip is the planned trip; it gets the figures computed.
+SweepPoint PointAt(TripState& trip, TripKind kind, const AssumptionSet& assumptions,
                    std::int32_t value) {
     SweepPoint point;
     point.value = value;
-    TripState trip = planned;
     WrittenFields fields;
     try {
         ComputeFigures(kind, trip, assumptions, fields);
@@ -75,17 +75,12 @@ TripSweep SweepTrip(MapPoint origin, MapPoint destination, const AssumptionSet& 
     for (const std::int32_t value : values) {
         AssumptionSet atValue = assumptions;
         atValue.Set(parameter, value);
-        sweep.points.push_back(PointAt(trip, sweep.kind, atValue, value));
+        TripState computed = trip;
+        sweep.points.push_back(PointAt(computed, sweep.kind, atValue, value));
+        // The road length is the first figure worked out and the same under any
+        // assumptions, so every calculation has it, even one that fails.
+        sweep.roadMetres = computed.RoadLength;
     }
-    // The road length under the assumptions in use (it is the first figure worked out, so
-    // even a failing calculation has it).
-    TripState measured = trip;
-    WrittenFields ignored;
-    try {
-        ComputeFigures(sweep.kind, measured, assumptions, ignored);
-    } catch (const Failure&) {
-    }
-    sweep.roadMetres = measured.RoadLength;
     if (sweep.kind == TripKind::RoadOnly) sweep.railMetres = 0;
     return sweep;
 }

@@ -25,12 +25,6 @@ MapPoint AimPoint(MapPoint p, MapPoint q, std::int32_t distance) {
 
 namespace {
 
-std::int64_t SquaredSum(MapPoint a, std::int32_t x, std::int32_t y) {
-    const std::int64_t dx = std::int64_t{x} - a.x;
-    const std::int64_t dy = std::int64_t{y} - a.y;
-    return dx * dx + dy * dy;
-}
-
 // Whether a junction at squared distances n1 and n2 from the point and the aim point
 // cannot score below best, decided in integers. Its score is a sum of two distances each
 // rounded by at most half a pixel, so it is at least sqrt(n1) + sqrt(n2) - 1, and with s
@@ -67,8 +61,8 @@ int ChooseEndJunction(MapPoint p, MapPoint q, std::int32_t distance) {
     std::int64_t nearestSquared = INT64_MAX;
     for (JunctionSet rest = candidates; rest != 0; rest &= rest - 1) {
         const int i = std::countr_zero(rest);
-        toPoint[i] = SquaredSum(p, JunctionX[i], JunctionY[i]);
-        toAim[i] = SquaredSum(aim, JunctionX[i], JunctionY[i]);
+        toPoint[i] = SquaredPixelDistance(p.x, p.y, JunctionX[i], JunctionY[i]);
+        toAim[i] = SquaredPixelDistance(aim.x, aim.y, JunctionX[i], JunctionY[i]);
         if (toPoint[i] < nearestSquared) {
             nearestSquared = toPoint[i];
             nearest = i;

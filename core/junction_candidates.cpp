@@ -12,8 +12,6 @@ constexpr int kCellSize = 16;
 constexpr int kColumns = 64;  // 1024 pixels across, beyond the 904 of the map
 constexpr int kRows = 48;     // 768 pixels down, beyond the 722 of the map
 
-std::int64_t Squared(std::int64_t dx, std::int64_t dy) { return dx * dx + dy * dy; }
-
 // The smallest whole number at least the square root of n.
 std::int64_t CeilSquareRoot(std::int64_t n) {
     std::int64_t root = 0;
@@ -23,17 +21,17 @@ std::int64_t CeilSquareRoot(std::int64_t n) {
 
 // Squared distance from the junction to the nearest and to the farthest point of the cell.
 std::int64_t NearestSquared(int junction, int left, int top) {
-    const std::int64_t x = std::clamp(JunctionX[junction], left, left + kCellSize - 1);
-    const std::int64_t y = std::clamp(JunctionY[junction], top, top + kCellSize - 1);
-    return Squared(x - JunctionX[junction], y - JunctionY[junction]);
+    const std::int32_t x = std::clamp(JunctionX[junction], left, left + kCellSize - 1);
+    const std::int32_t y = std::clamp(JunctionY[junction], top, top + kCellSize - 1);
+    return SquaredPixelDistance(x, y, JunctionX[junction], JunctionY[junction]);
 }
 
 std::int64_t FarthestSquared(int junction, int left, int top) {
     std::int64_t farthest = 0;
     for (const int x : {left, left + kCellSize - 1}) {
         for (const int y : {top, top + kCellSize - 1}) {
-            farthest =
-                std::max(farthest, Squared(x - JunctionX[junction], y - JunctionY[junction]));
+            farthest = std::max(
+                farthest, SquaredPixelDistance(x, y, JunctionX[junction], JunctionY[junction]));
         }
     }
     return farthest;

@@ -35,24 +35,8 @@ const std::array<RouteLink, kLinkCount> RouteLinks = {{
     {38, 51}, {40, 53}, {43, 54}, {47, 57}, {48, 56},
 }};
 
-namespace {
-
-// Squares are taken in 64 bits: the batch calculator accepts coordinates up to 32767,
-// where a 32-bit sum of squares would only just fit, and a window may report larger.
-std::int64_t SquaredPixelSum(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    const std::int64_t dx = std::int64_t{x1} - x2;
-    const std::int64_t dy = std::int64_t{y1} - y2;
-    return dx * dx + dy * dy;
-}
-
-Extended SquaredPixelDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    return Extended(SquaredPixelSum(x1, y1, x2, y2));
-}
-
-}  // namespace
-
 std::int32_t MapDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    return Round(Sqrt(SquaredPixelDistance(x1, y1, x2, y2)) * MetresPerPixel);
+    return Round(Sqrt(Extended(SquaredPixelDistance(x1, y1, x2, y2))) * MetresPerPixel);
 }
 
 // Rail lengths add up these distances link by link, for every rail trip; they depend on the
@@ -75,7 +59,7 @@ std::int32_t MapDistance(int junction1, int junction2) {
 // End-junction choice takes over two hundred of these a trip; the integer path gives the
 // same result as the extended one at a fraction of the cost.
 std::int32_t PixelDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    const std::int64_t squared = SquaredPixelSum(x1, y1, x2, y2);
+    const std::int64_t squared = SquaredPixelDistance(x1, y1, x2, y2);
     if (squared >= 0 && static_cast<std::uint64_t>(squared) <= kRoundedRootLimit) {
         return RoundedSquareRoot(static_cast<std::uint64_t>(squared));
     }

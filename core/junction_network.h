@@ -34,6 +34,16 @@ std::int32_t MapDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
 // Straight distance between two junctions (1..57) in whole metres.
 std::int32_t MapDistance(int junction1, int junction2);
 
+// The square of the straight pixel distance between two points, exact. Squares are taken in
+// 64 bits: the batch calculator accepts coordinates up to 32767, where a 32-bit sum of
+// squares would only just fit, and a window may report larger.
+inline std::int64_t SquaredPixelDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                         std::int32_t y2) {
+    const std::int64_t dx = std::int64_t{x1} - x2;
+    const std::int64_t dy = std::int64_t{y1} - y2;
+    return dx * dx + dy * dy;
+}
+
 // Rounded straight pixel distance between two points: no scale applied.
 std::int32_t PixelDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 

@@ -15,17 +15,13 @@ namespace {
 
 const QSize kChartSize(1000, 640);
 
-QString Caption(Parameter parameter) {
-    const std::string_view caption = InfoOf(parameter).caption;
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-}
-
 }  // namespace
 
 SensitivityWindow::SensitivityWindow(charts::TripSweep sweep)
     : QWidget(nullptr, Qt::Window), sweep_(std::move(sweep)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Sensitivity: %1").arg(Caption(sweep_.parameter)));
+    setWindowTitle(
+        QStringLiteral("Sensitivity: %1").arg(charts::ParameterCaption(sweep_.parameter)));
     auto* scene = new charts::SensitivityScene(sweep_, kChartSize);
     auto* view = new QGraphicsView(scene, this);
     scene->setParent(view);

@@ -1,5 +1,6 @@
 #include "kel_chart/chart_arguments.h"
 
+#include "kel_trips/arguments.h"
 #include "kel_trips/trip_line.h"
 
 namespace kel::chart {
@@ -12,26 +13,13 @@ std::optional<std::int32_t> Coordinate(const QString& text) {
     return value;
 }
 
+// As kel-trips reads --set, with the same messages.
 QString ApplySetting(const QString& setting, ChartOptions& options) {
-    const qsizetype equals = setting.indexOf(QLatin1Char('='));
-    if (equals < 0) return QStringLiteral("--set needs Name=Value, got '%1'").arg(setting);
-    const std::string name = setting.left(equals).toStdString();
-    const std::optional<Parameter> parameter = ParameterNamed(name);
-    if (!parameter)
-        return QStringLiteral("unknown parameter '%1' in --set").arg(setting.left(equals));
-    const std::optional<std::int32_t> value = ParseFieldText(setting.mid(equals + 1).toStdString());
-    if (!value) return QStringLiteral("the value in --set %1 is not an integer").arg(setting);
-    const ParameterInfo& info = InfoOf(*parameter);
-    if (*value < info.minimum || *value > info.maximum) {
-        options.warnings << QStringLiteral(
-                                "%1=%2 is outside the range %3 to %4; it is used as given")
-                                .arg(QString::fromStdString(name))
-                                .arg(*value)
-                                .arg(info.minimum)
-                                .arg(info.maximum);
-    }
-    options.assumptions.Set(*parameter, *value);
-    return {};
+    std::vector<std::string> warnings;
+    const std::string error =
+        trips::ApplySetting(setting.toStdString(), options.assumptions, warnings);
+    for (const std::string& warning : warnings) options.warnings << QString::fromStdString(warning);
+    return QString::fromStdString(error);
 }
 
 QString ApplySize(const QString& text, ChartOptions& options) {

@@ -30,8 +30,10 @@ std::string RangeWarning(const ParameterInfo& info, std::int32_t value) {
            "; it is used as given";
 }
 
-// Applies "Name=Value" to the options; the error, or empty.
-std::string ApplySetting(const std::string& setting, Options& options) {
+}  // namespace
+
+std::string ApplySetting(const std::string& setting, AssumptionSet& assumptions,
+                         std::vector<std::string>& warnings) {
     const std::size_t equals = setting.find('=');
     if (equals == std::string::npos) {
         return SettingError("--set needs Name=Value, got '" + EchoedText(setting) + "'");
@@ -50,11 +52,13 @@ std::string ApplySetting(const std::string& setting, Options& options) {
     }
     const ParameterInfo& info = InfoOf(*parameter);
     if (*value < info.minimum || *value > info.maximum) {
-        options.warnings.push_back(RangeWarning(info, *value));
+        warnings.push_back(RangeWarning(info, *value));
     }
-    options.assumptions.Set(*parameter, *value);
+    assumptions.Set(*parameter, *value);
     return {};
 }
+
+namespace {
 
 class ArgumentReader {
 public:
@@ -82,9 +86,10 @@ private:
             options.json = true;
         } else if (arg == kSetOption) {
             if (next_ == args_.size()) return SettingError("--set needs Name=Value");
-            return ApplySetting(args_[next_++], options);
+            return ApplySetting(args_[next_++], options.assumptions, options.warnings);
         } else if (arg.starts_with(kSetPrefix)) {
-            return ApplySetting(arg.substr(kSetPrefix.size()), options);
+            return ApplySetting(arg.substr(kSetPrefix.size()), options.assumptions,
+                                options.warnings);
         } else if (arg == kSweepOption) {
             if (next_ == args_.size()) return "--sweep needs Name=From:To or Name=From:To:Step";
             return ApplySweep(args_[next_++], options);

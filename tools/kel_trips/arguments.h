@@ -26,6 +26,12 @@ struct ParsedArguments {
     std::string error;  // empty when the arguments are usable
 };
 
+// Applies "Name=Value" (the value as an assumption field reads its text) to the
+// assumptions; a value outside the parameter's range is used as given, with a warning. The
+// error, or empty.
+std::string ApplySetting(const std::string& setting, AssumptionSet& assumptions,
+                         std::vector<std::string>& warnings);
+
 // Reads the arguments in order; the first error ends the reading, as do "--help" and
 // "--version".
 ParsedArguments ParseArguments(const std::vector<std::string>& args);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <fstream>
-#include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <thread>
