@@ -12,6 +12,7 @@
 #include "core/trip_classification.h"
 #include "fonts.h"
 #include "press_taking_controls.h"
+#include "toolkit/after_first_paint.h"
 #include "toolkit/bitmap_file.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/failure_report.h"
@@ -192,15 +193,33 @@ void TForm1::BuildControls() {
     Ny->setFocus();
 }
 
-// Start-up: the clean map goes on the clipboard while the "ASSUMPTIONS" button still
-// shows, then the button is hidden. A clipboard failure is reported and the remaining
-// steps still run, so the program never works with unset flags or empty network tables.
+// Start-up. The clean-map snapshot is not needed for the window's first picture, so it
+// is taken after it (see CompleteStartUp); it shows the window as created, "ASSUMPTIONS"
+// included, whenever it is taken.
 void TForm1::FormCreate() {
-    Guarded([&] { PutBitmapOnClipboard(CaptureClientArea(*client_)); });
     Button1->hide();
     trip_.OriginSet = false;
     trip_.DestinationSet = false;
     FillNetworkTables();
+    startUp_ = new AfterFirstPaint(*Image1, [this] {
+        PutCleanMapOnClipboard();
+        emit StartUpCompleted();
+    });
+}
+
+void TForm1::CompleteStartUp() { startUp_->RunNow(); }
+
+bool TForm1::StartUpComplete() const { return startUp_->HasRun(); }
+
+// The client area as it looked when created: the hidden "ASSUMPTIONS" button is drawn
+// over it in its place. Nothing has had input yet, so no control shows focus or a press.
+// A clipboard failure is reported; the rest of start-up has run already.
+void TForm1::PutCleanMapOnClipboard() {
+    Guarded([&] {
+        QImage snapshot = CaptureClientArea(*client_);
+        DrawHiddenControl(*Button1, snapshot);
+        PutBitmapOnClipboard(snapshot);
+    });
 }
 
 void TForm1::DrawCircle(MapPoint centre) {
@@ -209,6 +228,7 @@ void TForm1::DrawCircle(MapPoint centre) {
 }
 
 void TForm1::Image1MouseDown(QPoint position) {
+    CompleteStartUp();
     Button1->show();
     Ny->show();
     Rute->show();
@@ -279,6 +299,7 @@ void TForm1::WriteFigures(TripKind kind) {
 }
 
 void TForm1::RuteClick() {
+    CompleteStartUp();
     HideNoticeShowAssumptionsButton();
     lastShown_.reset();
     const TripKind kind = PlanTrip(trip_);
@@ -298,6 +319,7 @@ void TForm1::RuteClick() {
 
 void TForm1::Refresh() {
     Guarded([&] {
+        CompleteStartUp();
         HideNoticeShowAssumptionsButton();
         const std::optional<TripKind> kind = ReclassifyTrip(trip_);
         if (!kind) return;
@@ -311,6 +333,7 @@ void TForm1::Refresh() {
 }
 
 void TForm1::NyClick() {
+    CompleteStartUp();
     Image1->SetPicture(PictureFromClipboard());
     lastShown_.reset();
     trip_.OriginSet = false;
@@ -321,6 +344,7 @@ void TForm1::NyClick() {
 
 // Shows the assumptions window; while it is open this does nothing, not even raise it.
 void TForm1::Button1Click() {
+    CompleteStartUp();
     if (form2_ == nullptr || form2_->isVisible()) return;
     form2_->show();
     // Shown means in front as well as active: without a window manager, or with one that

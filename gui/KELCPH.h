@@ -16,12 +16,21 @@ class QScrollArea;
 
 namespace kel::gui {
 
+class AfterFirstPaint;
 class ClientArea;
 class TForm2;
 
 class TForm1 : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TForm1(QWidget* parent = nullptr);
+
+    // The clean-map snapshot goes on the clipboard after the window's first paint, or
+    // earlier when any input comes first; then StartUpCompleted is emitted. This takes
+    // both steps at once unless they have been taken.
+    void CompleteStartUp();
+    bool StartUpComplete() const;
 
     // The assumptions window whose fields the figures read and that "ASSUMPTIONS" shows.
     void SetAssumptionsWindow(TForm2* form2) { form2_ = form2; }
@@ -42,9 +51,13 @@ public:
     ImageView& Map() { return *Image1; }
     QWidget& Client();
 
+signals:
+    void StartUpCompleted();
+
 private:
     void BuildControls();
     void FormCreate();
+    void PutCleanMapOnClipboard();
     void Image1MouseDown(QPoint position);
     void RuteClick();
     void NyClick();
@@ -69,6 +82,7 @@ private:
     TripState trip_;
     std::optional<ShownTrip> lastShown_;
     TForm2* form2_ = nullptr;
+    AfterFirstPaint* startUp_ = nullptr;
 };
 
 }  // namespace kel::gui

@@ -1,7 +1,10 @@
-// The program: creates the main window (which takes the clean-map snapshot and fills the
-// network tables as it is created), then the hidden assumptions window, and runs until the
-// main window closes. It takes no arguments and reads no files or settings.
+// The program: creates the main window (which fills the network tables as it is created)
+// and shows it. Once its first picture is on the screen, the main window puts the
+// clean-map snapshot on the clipboard and the hidden assumptions window is created; both
+// happen before any input is handled. Runs until the main window closes. It takes no
+// arguments and reads no files or settings.
 #include <QApplication>
+#include <memory>
 
 #include "KELCPH.h"
 #include "application_identity.h"
@@ -13,8 +16,12 @@ int main(int argc, char* argv[]) {
     kel::gui::SetApplicationIdentity();
 
     kel::gui::TForm1 form1;
-    kel::gui::TForm2 form2(form1);
-    form1.SetAssumptionsWindow(&form2);
+    // Declared after the main window, so destroyed before it: it refers to that window.
+    std::unique_ptr<kel::gui::TForm2> form2;
+    QObject::connect(&form1, &kel::gui::TForm1::StartUpCompleted, [&] {
+        form2 = std::make_unique<kel::gui::TForm2>(form1);
+        form1.SetAssumptionsWindow(form2.get());
+    });
 
     form1.show();
     return application.exec();

@@ -11,4 +11,9 @@ QImage CaptureClientArea(QWidget& clientArea) {
     return image;
 }
 
+void DrawHiddenControl(QWidget& control, QImage& image) {
+    // Without its own background: what lies under its rounded corners is already there.
+    control.render(&image, control.pos(), QRegion(), QWidget::DrawChildren);
+}
+
 }  // namespace kel::gui

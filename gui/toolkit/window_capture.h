@@ -10,4 +10,7 @@ namespace kel::gui {
 
 QImage CaptureClientArea(QWidget& clientArea);
 
+// Paints a hidden child control into such an image at its place, as it would look shown.
+void DrawHiddenControl(QWidget& control, QImage& image);
+
 }  // namespace kel::gui

@@ -1,14 +1,17 @@
 // The main window driven as a user drives it: presses on the map, the three buttons, and
 // whatever another program left on the clipboard. Each test starts from a freshly created
-// pair of windows, created in the program's order, so the start-up snapshot is on the
-// clipboard at the start of every test.
+// pair of windows, created as the program creates them: the start-up snapshot goes on the
+// clipboard once the main window has painted, and each test starts after that.
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -163,6 +166,8 @@ private slots:
 
     void startUpState();
     void startUpSnapshotShowsCleanClientArea();
+    void inputBeforeTheFirstPaintCompletesStartUpFirst_data();
+    void inputBeforeTheFirstPaintCompletesStartUpFirst();
     void tabOrder();
 
     void pressesPickOriginThenDestination_data();
@@ -214,11 +219,16 @@ void MainWindowTest::init() {
     boxes_ = std::make_unique<ModalBoxAnswerer>();
     QGuiApplication::clipboard()->clear();
     form_ = std::make_unique<TForm1>();
-    snapshot_ = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-    form2_ = std::make_unique<TForm2>(*form_);
-    form_->SetAssumptionsWindow(form2_.get());
+    connect(form_.get(), &TForm1::StartUpCompleted, this, [this] {
+        form2_ = std::make_unique<TForm2>(*form_);
+        form_->SetAssumptionsWindow(form2_.get());
+    });
+    QVERIFY(!form_->StartUpComplete());
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    // Without any input, the first paint alone completes start-up.
+    QTRY_VERIFY(form2_ != nullptr);
+    snapshot_ = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
 }
 
 void MainWindowTest::cleanup() {
@@ -316,6 +326,47 @@ void MainWindowTest::startUpSnapshotShowsCleanClientArea() {
                              .arg(Describe(*difference), DescribeRgb(RgbAt(snapshot_, *difference)),
                                   DescribeRgb(RgbAt(expected, *difference)))));
     }
+}
+
+// A press or key that arrives before the window has painted finds the snapshot on the
+// clipboard and the assumptions window created, as does a button pressed by other means.
+void MainWindowTest::inputBeforeTheFirstPaintCompletesStartUpFirst_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("mouse press") << 0;
+    QTest::newRow("key press") << 1;
+    QTest::newRow("click without an event") << 2;
+}
+
+void MainWindowTest::inputBeforeTheFirstPaintCompletesStartUpFirst() {
+    QFETCH(int, way);
+    form2_.reset();
+    form_.reset();
+    QGuiApplication::clipboard()->clear();
+    form_ = std::make_unique<TForm1>();
+    connect(form_.get(), &TForm1::StartUpCompleted, this, [this] {
+        form2_ = std::make_unique<TForm2>(*form_);
+        form_->SetAssumptionsWindow(form2_.get());
+    });
+    auto* ny = qobject_cast<QPushButton*>(Child("Ny"));
+    bool clipboardHeldTheSnapshot = false;
+    connect(ny, &QPushButton::pressed, this, [&] {
+        clipboardHeldTheSnapshot = QGuiApplication::clipboard()->image().size() == kClientSize;
+    });
+    if (way == 0) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(ny, &press);
+    } else if (way == 1) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(ny, &key);
+    } else {
+        ny->click();
+    }
+    QVERIFY(form_->StartUpComplete());
+    QVERIFY(form2_ != nullptr);
+    if (way != 2) QVERIFY(clipboardHeldTheSnapshot);
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), kClientSize);
+    QVERIFY(boxes_->Boxes().isEmpty());
 }
 
 void MainWindowTest::tabOrder() {

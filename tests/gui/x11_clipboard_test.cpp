@@ -85,6 +85,7 @@ void X11ClipboardTest::init() {
     form_->SetAssumptionsWindow(form2_.get());
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTRY_VERIFY(form_->StartUpComplete());
 }
 
 void X11ClipboardTest::cleanup() {
