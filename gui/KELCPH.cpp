@@ -13,10 +13,10 @@
 #include "fonts.h"
 #include "press_taking_controls.h"
 #include "toolkit/after_first_paint.h"
-#include "toolkit/bitmap_file.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/failure_report.h"
 #include "toolkit/field_fit.h"
+#include "toolkit/program_pixels.h"
 #include "toolkit/window_capture.h"
 #include "window_colours.h"
 #include "window_size.h"
@@ -25,6 +25,8 @@ namespace kel::gui {
 namespace {
 
 constexpr int kMapHeight = 722;
+// The whole picture; the window shows its top left part.
+constexpr QSize kMapSize(915, 730);
 constexpr int kCircleRadius = 5;
 constexpr int kTripPenWidth = 3;
 
@@ -102,14 +104,10 @@ private:
     const std::array<QLineEdit*, 9>& edits_;
 };
 
-// The built-in map picture, read in place from the program's resources.
+// The built-in map picture, shown in place from the program's resources.
 QImage MapPicture() {
-    const QResource resource(QStringLiteral(":/map_picture.bmp"));
-    const QByteArrayView bytes(resource.data(), resource.size());
-    QImage picture = ReadPlainBitmap(bytes);
-    if (picture.isNull()) return QImage(QStringLiteral(":/map_picture.bmp"));
-    ReleaseProgramBytes(bytes);
-    return picture;
+    const QResource resource(QStringLiteral(":/map_picture.rgb32"));
+    return PictureInProgramBytes(QByteArrayView(resource.data(), resource.size()), kMapSize);
 }
 
 QPoint JunctionPosition(int junction) { return {JunctionX[junction], JunctionY[junction]}; }

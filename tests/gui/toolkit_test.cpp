@@ -7,20 +7,20 @@
 #include <QImage>
 #include <QMimeData>
 #include <QObject>
+#include <QPainter>
 #include <QResource>
 #include <QTest>
-#include <QtEndian>
 #include <functional>
 #include <optional>
 
 #include "core/failure.h"
 #include "gui_test_support.h"
-#include "toolkit/bitmap_file.h"
 #include "toolkit/canvas.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/failure_report.h"
 #include "toolkit/image_view.h"
 #include "toolkit/picture.h"
+#include "toolkit/program_pixels.h"
 
 using kel::gui::Canvas;
 using kel::gui::Picture;
@@ -126,7 +126,7 @@ class ToolkitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void plainBitmapReadsAsTheImageReaderDoes();
+    void programPixelsShowThePicture();
     void canvasReportsWhatItTouched();
     void applicationTitle_data();
     void applicationTitle();
@@ -435,25 +435,33 @@ void ToolkitTest::pictureAtSideLimitAccepted() {
     QVERIFY2(failure->contains(QStringLiteral("16385")), qPrintable(*failure));
 }
 
-// The fast reader gives the map exactly as Qt's image reader does, and leaves every other
-// kind of bitmap, and damaged ones, to that reader.
-void ToolkitTest::plainBitmapReadsAsTheImageReaderDoes() {
-    const QResource resource(QStringLiteral(":/map_picture.bmp"));
-    const QByteArray map(reinterpret_cast<const char*>(resource.data()),
-                         static_cast<qsizetype>(resource.size()));
-    const QImage fast = kel::gui::ReadPlainBitmap(map);
-    const QImage general = QImage::fromData(map, "BMP").convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(fast.size(), QSize(915, 730));
-    QVERIFY(fast == general);
-    QCOMPARE(fast.dotsPerMeterX(), general.dotsPerMeterX());
+// The map's raw pixels show the same picture as its BMP file, in place where they can and
+// copied where they cannot; drawing on the picture leaves the program's pixels alone.
+void ToolkitTest::programPixelsShowThePicture() {
+    const QImage bmp =
+        QImage(QStringLiteral(":/map_picture.bmp")).convertToFormat(QImage::Format_RGB32);
+    const QResource resource(QStringLiteral(":/map_picture.rgb32"));
+    const QByteArrayView pixels(resource.data(), resource.size());
+    const QSize size(915, 730);
 
-    QByteArray topDown = map;
-    qToLittleEndian<qint32>(-730, topDown.data() + 22);
-    QByteArray deeper = map;
-    qToLittleEndian<quint16>(32, deeper.data() + 28);
-    for (const QByteArray& other : {map.left(map.size() - 1), map.left(54), topDown, deeper,
-                                    QByteArray("BM"), QByteArray()}) {
-        QVERIFY(kel::gui::ReadPlainBitmap(other).isNull());
+    QImage inPlace = kel::gui::PictureInProgramBytes(pixels, size);
+    QCOMPARE(inPlace.format(), QImage::Format_RGB32);
+    QVERIFY(inPlace == bmp);
+    QCOMPARE(inPlace.constBits(), reinterpret_cast<const uchar*>(resource.data()));
+
+    QPainter(&inPlace).fillRect(QRect(0, 0, 50, 50), Qt::red);
+    QVERIFY(inPlace.constBits() != reinterpret_cast<const uchar*>(resource.data()));
+    inPlace = QImage();
+    QVERIFY(kel::gui::PictureInProgramBytes(pixels, size) == bmp);
+
+    // Bytes one past a word boundary cannot be an image's memory.
+    QByteArray shifted(pixels.size() + 1, '\0');
+    std::copy(pixels.begin(), pixels.end(), shifted.begin() + 1);
+    const QImage copied = kel::gui::PictureInProgramBytes(QByteArrayView(shifted).sliced(1), size);
+    QVERIFY(copied == bmp);
+
+    for (const QSize wrong : {QSize(915, 729), QSize(916, 730), QSize(0, 730), QSize()}) {
+        QVERIFY(kel::gui::PictureInProgramBytes(pixels, wrong).isNull());
     }
 }
 

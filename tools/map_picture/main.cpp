@@ -1,5 +1,6 @@
-// make-map-picture OUTPUT.bmp: draws the built-in map picture at build time, so that the
-// artwork is code that can be changed and rebuilt rather than an opaque binary file.
+// make-map-picture OUTPUT.bmp [PIXELS.rgb32]: draws the built-in map picture at build time,
+// so that the artwork is code that can be changed and rebuilt rather than an opaque binary
+// file; also as the raw pixels the desktop program embeds, when asked.
 // make-map-picture --icons DIRECTORY NAME: draws the application icon files the same way.
 #include <QByteArray>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include "icon_files.h"
 #include "map_picture.h"
 #include "picture_layout.h"
+#include "raw_pixels.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ int Fail(const QString& message) {
     return 1;
 }
 
-int WriteMapPicture(const QString& outputPath) {
+int WriteMapPicture(const QString& outputPath, const QString& pixelsPath) {
     QImage picture = kel::map_picture::DrawMapPicture();
     // 72 pixels per inch, as the picture's header has always said.
     picture.setDotsPerMeterX(2834);
@@ -28,26 +30,29 @@ int WriteMapPicture(const QString& outputPath) {
     const QString problem = kel::map_picture::CheckBmpFile(
         outputPath, kel::map_picture::kPictureWidth, kel::map_picture::kPictureHeight);
     if (!problem.isEmpty()) return Fail(outputPath + " " + problem);
-    return 0;
+    if (pixelsPath.isEmpty()) return 0;
+    const QString pixelsProblem = kel::map_picture::WriteRawPixels(picture, pixelsPath);
+    return pixelsProblem.isEmpty() ? 0 : Fail(pixelsProblem);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const bool icons = argc == 4 && QByteArray(argv[1]) == "--icons";
-    if (argc != 2 && !icons) {
+    if ((argc < 2 || argc > 3) && !icons) {
         std::fprintf(stderr,
-                     "usage: make-map-picture OUTPUT.bmp\n"
+                     "usage: make-map-picture OUTPUT.bmp [PIXELS.rgb32]\n"
                      "       make-map-picture --icons DIRECTORY NAME\n");
         return 2;
     }
     // Taken before Qt sees the arguments, as it removes the ones it recognises.
     const QString first = QString::fromLocal8Bit(argv[icons ? 2 : 1]);
     const QString iconName = icons ? QString::fromLocal8Bit(argv[3]) : QString();
+    const QString pixels = !icons && argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     // Build machines have no display; the offscreen platform still renders text.
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QGuiApplication application(argc, argv);
-    if (!icons) return WriteMapPicture(first);
+    if (!icons) return WriteMapPicture(first, pixels);
     const QString problem = kel::map_picture::WriteIconFiles(first, iconName);
     return problem.isEmpty() ? 0 : Fail(problem);
 }

@@ -1,0 +1,58 @@
+#include "program_pixels.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <QSysInfo>
+#include <cstdint>
+
+namespace kel::gui {
+namespace {
+
+constexpr qsizetype kBytesPerPixel = 4;
+
+void ReleaseWhenUnused(void* pixels) {
+    auto* bytes = static_cast<QByteArrayView*>(pixels);
+    ReleaseProgramBytes(*bytes);
+    delete bytes;
+}
+
+// The slow way, for a machine whose words are big-endian or bytes that are not aligned
+// as an image's memory must be.
+QImage CopiedPicture(const uchar* pixels, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    for (int y = 0; y < size.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x, pixels += kBytesPerPixel) {
+            out[x] = qRgb(pixels[2], pixels[1], pixels[0]);
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+QImage PictureInProgramBytes(QByteArrayView pixels, QSize size) {
+    if (size.isEmpty()) return {};
+    const qsizetype bytesPerLine = qsizetype{size.width()} * kBytesPerPixel;
+    if (pixels.size() != bytesPerLine * size.height()) return {};
+    const auto* data = reinterpret_cast<const uchar*>(pixels.data());
+    const bool usableInPlace = QSysInfo::ByteOrder == QSysInfo::LittleEndian &&
+                               reinterpret_cast<std::uintptr_t>(data) % alignof(QRgb) == 0;
+    if (!usableInPlace) return CopiedPicture(data, size);
+    return QImage(data, size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+                  ReleaseWhenUnused, new QByteArrayView(pixels));
+}
+
+void ReleaseProgramBytes(QByteArrayView bytes) {
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const std::uintptr_t end = begin + static_cast<std::uintptr_t>(bytes.size());
+    // Only the pages wholly inside the bytes: the ones at either end may hold other data.
+    const std::uintptr_t first = (begin + pageSize - 1) / pageSize * pageSize;
+    const std::uintptr_t last = end / pageSize * pageSize;
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
+
+}  // namespace kel::gui
