@@ -56,9 +56,8 @@ const Mode kOnLine{"kel on-line",
                    [](const SweepPoint& p) { return p.kelOnLineMinutes; },
                    nullptr};
 
-QString ParameterName(Parameter parameter) {
-    const std::string_view name = InfoOf(parameter).name;
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+QString ParameterName(const TripSweep& sweep) {
+    return QString::fromStdString(sweep.parameterName);
 }
 
 // The lowest and highest value swept; the sweep has at least one.
@@ -131,7 +130,7 @@ QChart* Panel(const TripSweep& sweep, const QList<SensitivityScene::Line>& lines
     x->setRange(lowest, std::max(highest, lowest + 1));
     x->applyNiceNumbers();
     x->setLabelFormat(QStringLiteral("%g"));
-    if (withXTitle) x->setTitleText(ParameterCaption(sweep.parameter));
+    if (withXTitle) x->setTitleText(ParameterCaption(sweep));
     y->setTitleText(yTitle);
     const auto [bottom, top] = FigureSpan(lines);
     y->setRange(bottom, top > 0 ? top * 1.08 : 1);
@@ -158,7 +157,7 @@ QChart* Panel(const TripSweep& sweep, const QList<SensitivityScene::Line>& lines
 // Lists each stretch of values where the calculation failed, with its message.
 QString FailureNote(const TripSweep& sweep) {
     QStringList notes;
-    const QString name = ParameterName(sweep.parameter);
+    const QString name = ParameterName(sweep);
     for (qsizetype k = 0; k < static_cast<qsizetype>(sweep.points.size());) {
         const SweepPoint& first = sweep.points[static_cast<std::size_t>(k)];
         qsizetype end = k + 1;
@@ -189,9 +188,8 @@ QString FailureNote(const TripSweep& sweep) {
 
 }  // namespace
 
-QString ParameterCaption(Parameter parameter) {
-    const std::string_view caption = InfoOf(parameter).caption;
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+QString ParameterCaption(const TripSweep& sweep) {
+    return QString::fromStdString(sweep.parameterCaption);
 }
 
 QString TripTitle(const TripSweep& sweep) {

@@ -36,8 +36,8 @@ private:
 // Writes the chart to path as SVG (".svg") or PNG (".png"); the error, or empty.
 QString SaveChart(const TripSweep& sweep, QSize size, const QString& path);
 
-// The caption of the parameter's field, which titles the axis of values.
-QString ParameterCaption(Parameter parameter);
+// The caption of the swept parameter's field, which titles the axis of values.
+QString ParameterCaption(const TripSweep& sweep);
 
 // The title naming the trip: its kind, junctions and lengths.
 QString TripTitle(const TripSweep& sweep);

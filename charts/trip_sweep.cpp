@@ -4,6 +4,7 @@
 #include "core/figures.h"
 #include "core/text_sink.h"
 #include "core/trip_classification.h"
+#include "core/trip_state.h"
 
 namespace kel::charts {
 namespace {
@@ -54,6 +55,8 @@ TripSweep SweepTrip(MapPoint origin, MapPoint destination, const AssumptionSet& 
                     Parameter parameter, const std::vector<std::int32_t>& values) {
     TripSweep sweep;
     sweep.parameter = parameter;
+    sweep.parameterName = InfoOf(parameter).name;
+    sweep.parameterCaption = InfoOf(parameter).caption;
     sweep.valueInUse = assumptions[parameter];
     sweep.origin = origin;
     sweep.destination = destination;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/assumptions.h"
-#include "core/trip_state.h"
+#include "core/trip_types.h"
 
 namespace kel::charts {
 
@@ -22,7 +22,9 @@ struct SweepPoint {
 
 struct TripSweep {
     Parameter parameter{};
-    std::int32_t valueInUse = 0;  // the parameter's value in the assumptions given
+    std::string parameterName;     // as kel-trips and kel-chart name it
+    std::string parameterCaption;  // as its field's caption reads
+    std::int32_t valueInUse = 0;   // the parameter's value in the assumptions given
     MapPoint origin, destination;
     TripKind kind = TripKind::Bicycle;
     int entryJunction = 0, exitJunction = 0;

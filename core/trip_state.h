@@ -6,16 +6,9 @@
 #include <cstdint>
 
 #include "route_table.h"
+#include "trip_types.h"
 
 namespace kel {
-
-struct MapPoint {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    friend bool operator==(MapPoint a, MapPoint b) { return a.x == b.x && a.y == b.y; }
-};
-
-enum class TripKind { Bicycle, RoadOnly, Rail };
 
 struct TripState {
     MapPoint OriginPoint;

@@ -13,7 +13,7 @@
 #include "client_area.h"
 #include "fonts.h"
 #include "press_taking_controls.h"
-#include "sensitivity_window.h"
+#include "sensitivity_chart_opener.h"
 #include "toolkit/failure_report.h"
 #include "toolkit/selection_paste.h"
 #include "toolkit/spin_field.h"
@@ -159,11 +159,10 @@ void TForm2::AddSensitivityItem(QMenu& menu, Parameter parameter) {
         for (std::int32_t value = info.minimum; value <= info.maximum; ++value) {
             values.push_back(value);
         }
-        auto* window = new SensitivityWindow(charts::SweepTrip(
-            shown.origin, shown.destination, ReadAssumptions(), parameter, values));
-        window->show();
-        window->raise();
-        window->activateWindow();
+        Guarded([&] {
+            OpenSensitivityWindow(charts::SweepTrip(shown.origin, shown.destination,
+                                                    ReadAssumptions(), parameter, values));
+        });
     });
 }
 

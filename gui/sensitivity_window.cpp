@@ -20,8 +20,7 @@ const QSize kChartSize(1000, 640);
 SensitivityWindow::SensitivityWindow(charts::TripSweep sweep)
     : QWidget(nullptr, Qt::Window), sweep_(std::move(sweep)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(
-        QStringLiteral("Sensitivity: %1").arg(charts::ParameterCaption(sweep_.parameter)));
+    setWindowTitle(QStringLiteral("Sensitivity: %1").arg(charts::ParameterCaption(sweep_)));
     auto* scene = new charts::SensitivityScene(sweep_, kChartSize);
     auto* view = new QGraphicsView(scene, this);
     scene->setParent(view);

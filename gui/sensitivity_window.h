@@ -19,11 +19,4 @@ private:
     charts::TripSweep sweep_;
 };
 
-// The menu entry's text, and why it is disabled when it is.
-inline constexpr const char* kSensitivityItem = "Sensitivity of this trip\u2026";
-inline constexpr const char* kNoTripYet =
-    "Pick an origin and a destination on the map and press \"Show Route\" first.";
-inline constexpr const char* kBicycleTrip =
-    "The trip shown is a bicycle trip: it has no figures to chart.";
-
 }  // namespace kel::gui

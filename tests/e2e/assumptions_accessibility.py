@@ -165,7 +165,9 @@ def expect_figures(fields, expected, stage):
         raise Failure(f"figures {stage}:\n" + "\n".join(wrong)) from None
 
 
-def run(program):
+def open_assumptions_after_rail_trip(program):
+    """Shows the rail trip with real clicks, checks its figures and opens the assumptions
+    window: the application, the figure fields and the rail speed field."""
     main_window = find_window(MAIN_TITLE)
     application = find_application(os.path.basename(program))
     fields = {name: find_control(application, pyatspi.ROLE_TEXT, name) for name in RAIL_FIGURES}
@@ -181,6 +183,11 @@ def run(program):
     find_window(ASSUMPTIONS_TITLE)
     rail_speed = find_control(application, pyatspi.ROLE_SPIN_BUTTON, RAIL_SPEED_FIELD)
     poll("the assumptions window on screen", lambda: showing(rail_speed))
+    return application, fields, rail_speed
+
+
+def run(program):
+    application, fields, rail_speed = open_assumptions_after_rail_trip(program)
     if text_of(rail_speed) != "120":
         raise Failure(f"rail speed field shows {text_of(rail_speed)!r}, expected '120'")
     rail_speed.queryEditableText().setTextContents("60")

@@ -7,6 +7,10 @@ add_executable(assumptions_window_test ${CMAKE_CURRENT_LIST_DIR}/assumptions_win
 target_link_libraries(assumptions_window_test PRIVATE gui_test_support)
 set_target_properties(assumptions_window_test PROPERTIES AUTOMOC ON)
 kel_target_settings(assumptions_window_test)
+# The chart module as built, since the test program does not sit beside it.
+target_compile_definitions(assumptions_window_test PRIVATE
+                           KEL_SENSITIVITY_MODULE="$<TARGET_FILE:kel-sensitivity>")
+add_dependencies(assumptions_window_test kel-sensitivity)
 
 # An unanswered modal box would hang the run: the timeout ends it.
 add_test(NAME assumptions_window_test COMMAND assumptions_window_test)
@@ -20,6 +24,13 @@ add_test(NAME e2e_accessibility
                  ${PROJECT_SOURCE_DIR}/tests/e2e/assumptions_accessibility.py
                  $<TARGET_FILE:KELCPHproj>)
 set_tests_properties(e2e_accessibility PROPERTIES TIMEOUT 120)
+
+# The sensitivity chart from a field's menu, with a real right click: the chart module is
+# found beside the program and loaded.
+add_test(NAME e2e_sensitivity_chart
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh /usr/bin/python3
+                 ${PROJECT_SOURCE_DIR}/tests/e2e/sensitivity_chart.py $<TARGET_FILE:KELCPHproj>)
+set_tests_properties(e2e_sensitivity_chart PROPERTIES TIMEOUT 120)
 
 # Return and keypad Enter on the focused button of either window, as real X keys.
 add_test(NAME e2e_keyboard_buttons

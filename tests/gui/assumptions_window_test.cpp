@@ -29,7 +29,7 @@
 #include "gui/assumptions.h"
 #include "gui/toolkit/spin_field.h"
 #include "gui_test_support.h"
-#include "sensitivity_window.h"
+#include "sensitivity_chart_opener.h"
 #include "trip_fixtures.h"
 
 using kel::Parameter;
@@ -53,6 +53,7 @@ class AssumptionsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -115,6 +116,10 @@ private:
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;
 };
+
+void AssumptionsWindowTest::initTestCase() {
+    kel::gui::UseSensitivityModuleAt(QStringLiteral(KEL_SENSITIVITY_MODULE));
+}
 
 void AssumptionsWindowTest::init() {
     boxes_ = std::make_unique<ModalBoxAnswerer>();
@@ -843,6 +848,18 @@ void AssumptionsWindowTest::fieldMenuEndsWithTheTripsSensitivity() {
     QCOMPARE(assumptionTexts(), assumptionsBefore);
     QCOMPARE(field.text(), QStringLiteral("90"));
     chart->close();
+
+    // Without its chart module the entry says so and opens nothing.
+    kel::gui::UseSensitivityModuleAt(QStringLiteral("/nonexistent/kel-sensitivity.so"));
+    boxes_->Forget();
+    menu = openMenu();
+    lastItem(menu)->trigger();
+    menu->close();
+    kel::gui::UseSensitivityModuleAt(QStringLiteral(KEL_SENSITIVITY_MODULE));
+    QCOMPARE(boxes_->Texts(), QStringList(QStringLiteral(
+                                  "The sensitivity chart cannot be shown: the chart module is "
+                                  "not installed.")));
+    QTRY_VERIFY(chartWindow() == nullptr);
 }
 
 KEL_GUI_TEST_MAIN(AssumptionsWindowTest)

@@ -1,0 +1,55 @@
+#!/usr/bin/python3
+"""The sensitivity chart opens from an assumption field's menu in the real program.
+
+On the current X display (with a session bus): starts PROGRAM, shows the rail trip, opens
+the assumptions window, opens the rail speed field's menu with a real right click and
+chooses its last entry with the keyboard. A chart window for that assumption must appear:
+the chart module is found and loaded, whether the program runs from its build folder or
+from an installed package.
+
+Usage: sensitivity_chart.py PROGRAM   (run with Debian's /usr/bin/python3 for pyatspi)
+"""
+
+import os
+import subprocess
+import sys
+
+import pyatspi
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from assumptions_accessibility import (  # noqa: E402
+    PATIENCE_SECONDS, drive, find_window, open_assumptions_after_rail_trip, poll)
+
+CHART_TITLE = r"Sensitivity: Average Speed on Rail \[km/h\]"
+
+
+def visible_windows(program):
+    """The program's windows on screen; its menus are windows of their own, unnamed, so
+    this is how a test sees one open."""
+    result = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--classname", os.path.basename(program)],
+        capture_output=True, text=True, timeout=PATIENCE_SECONDS, check=False)
+    return result.stdout.split()
+
+
+def run(program):
+    _, _, rail_speed = open_assumptions_after_rail_trip(program)
+    windows_before = len(visible_windows(program))
+    extents = rail_speed.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    # Inside the text, clear of the arrow buttons at the field's right end.
+    x, y = extents.x + 10, extents.y + extents.height // 2
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True,
+                   timeout=PATIENCE_SECONDS)
+    poll("the field's menu", lambda: len(visible_windows(program)) == windows_before + 1)
+    # Up from no entry chosen goes to the last one.
+    subprocess.run(["xdotool", "key", "Up", "Return"], check=True, timeout=PATIENCE_SECONDS)
+    find_window(CHART_TITLE)
+
+
+def main():
+    return drive(run, __doc__, "the sensitivity chart window opened from the field's menu")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
