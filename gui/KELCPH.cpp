@@ -119,7 +119,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("KEL NETWORK DIRADERODU"));
     SetButtonFaceBackground(*this);
     setFont(DesignFont(kSmallFontPixels));
-    BuildControls();
+    {
+        const ApplicationFontWhileBuilding windowFont(font());
+        BuildControls();
+    }
     move(0, 0);
     resize(kWindowClientSize);
     client_->resize(kWindowClientSize);
@@ -139,6 +142,9 @@ void TForm1::BuildControls() {
     client_->setMinimumSize(kWindowClientSize);
     client_->setAccessibleName(QStringLiteral("Map and figures"));
     SetButtonFaceBackground(*client_);
+    // In its place from the start, so the controls take the window's font as they are
+    // made: made on a loose client area, each would first lay out in the default face.
+    scroll_->setWidget(client_);
 
     // Creation order is stacking order: every control lies above the map.
     Image1 = new ImageView(client_);
@@ -186,8 +192,6 @@ void TForm1::BuildControls() {
     }
     setTabOrder(previous, Button1);
     setTabOrder(Button1, Edit9);
-
-    scroll_->setWidget(client_);
     Ny->setFocus();
 }
 

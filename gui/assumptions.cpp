@@ -63,17 +63,14 @@ TForm2::TForm2(TForm1& form1, QWidget* parent) : QWidget(parent), form1_(form1) 
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    BuildClientArea();
-    BuildFrames();
-    Button1 = new CommandButton(QStringLiteral("RETURN"), client_);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAccessibleName(QStringLiteral("RETURN"));
-    Button1->setGeometry(288, 648, 369, 65);
-    Button1->setFont(DesignFont(kLargeFontPixels, true));
-    Button1->setAutoDefault(false);
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([&] { Button1Click(); }); });
-    BuildFields();
-    BuildNotes();
+    {
+        const ApplicationFontWhileBuilding windowFont(font());
+        BuildClientArea();
+        BuildFrames();
+        BuildReturnButton();
+        BuildFields();
+        BuildNotes();
+    }
 
     QWidget* previous = Button1;
     for (SpinField* field : fields_) {
@@ -89,6 +86,16 @@ TForm2::TForm2(TForm1& form1, QWidget* parent) : QWidget(parent), form1_(form1) 
 
     move(0, 0);
     resize(kWindowClientSize);
+}
+
+void TForm2::BuildReturnButton() {
+    Button1 = new CommandButton(QStringLiteral("RETURN"), client_);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setAccessibleName(QStringLiteral("RETURN"));
+    Button1->setGeometry(288, 648, 369, 65);
+    Button1->setFont(DesignFont(kLargeFontPixels, true));
+    Button1->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([&] { Button1Click(); }); });
 }
 
 // The controls stand on a client area inside a scroll area, as in the main window: made

@@ -32,6 +32,7 @@ private:
     void AddSensitivityItem(QMenu& menu, Parameter parameter);
     void BuildClientArea();
     void BuildFrames();
+    void BuildReturnButton();
     void BuildFields();
     void BuildNotes();
     void Button1Click();

@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace kel::gui {
@@ -31,5 +32,14 @@ QFont DesignFont(int pixelHeight, bool bold) {
 }
 
 QFont FigureFont() { return DesignFont(kFigureFontPixels); }
+
+ApplicationFontWhileBuilding::ApplicationFontWhileBuilding(const QFont& font)
+    : previous_(QGuiApplication::font()) {
+    QGuiApplication::setFont(font);
+}
+
+ApplicationFontWhileBuilding::~ApplicationFontWhileBuilding() {
+    QGuiApplication::setFont(previous_);
+}
 
 }  // namespace kel::gui

@@ -26,4 +26,18 @@ QFont FigureFont();
 // The family DesignFont uses on this machine.
 QString DesignFamily();
 
+// A line edit lays out its empty text in the application's font before it takes its own,
+// which would load the default face just for that. While a window builds its controls
+// under one of these, the application's font is the window's.
+class ApplicationFontWhileBuilding {
+public:
+    explicit ApplicationFontWhileBuilding(const QFont& font);
+    ~ApplicationFontWhileBuilding();
+    ApplicationFontWhileBuilding(const ApplicationFontWhileBuilding&) = delete;
+    ApplicationFontWhileBuilding& operator=(const ApplicationFontWhileBuilding&) = delete;
+
+private:
+    QFont previous_;
+};
+
 }  // namespace kel::gui
