@@ -181,7 +181,9 @@ void AppendJunction(std::string& route, int junction) {
 
 class RouteTableBuilder {
 public:
-    RouteTable Build() {
+    explicit RouteTableBuilder(RouteTable& table) : table_(table) {}
+
+    void Build() {
         MeasureLinks();
         ComputeRailDistances();
         ChooseNextJunctions();
@@ -193,7 +195,6 @@ public:
                 if (a != b) Entry(a, b);
             }
         }
-        return table_;
     }
 
 private:
@@ -279,7 +280,7 @@ private:
     JunctionMatrix linkLength_{};
     JunctionMatrix railDistance_{};
     JunctionMatrix next_{};
-    RouteTable table_;
+    RouteTable& table_;
 };
 
 std::string_view RouteTable::Lookup(int entryJunction, int exitJunction) const {
@@ -287,7 +288,13 @@ std::string_view RouteTable::Lookup(int entryJunction, int exitJunction) const {
     return std::string_view(slot.text.data(), slot.length);
 }
 
-RouteTable BuildRouteTable() { return RouteTableBuilder().Build(); }
+// Filled in place: the table is 160 KB, and a copy made on the way would leave that much
+// stack in use by the program for good.
+RouteTable BuildRouteTable() {
+    RouteTable table;
+    RouteTableBuilder(table).Build();
+    return table;
+}
 
 const RouteTable& TheRouteTable() {
     static const RouteTable table = BuildRouteTable();
