@@ -2,24 +2,27 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <QString>
+
+#include "toolkit/program_pixels.h"
 
 namespace kel::gui {
 
 const char* ApplicationId() { return KEL_APP_ID; }
 
-// The build compiles in one PNG per size, in the icon theme's NxN/apps folders. They are
-// read as PNG without guessing: guessing asks, and so loads, every image format plugin,
-// which took a tenth of the start-up time.
+// The build compiles in the emblem at each size it is drawn at, as raw pixels named
+// after the size: nothing to decode at start-up.
 QIcon ApplicationIcon() {
     QIcon icon;
-    const QDir theme(QStringLiteral(":/icons/hicolor"));
-    for (const QString& size : theme.entryList(QDir::Dirs)) {
-        QImageReader reader(theme.filePath(size + "/apps/" + ApplicationId() + ".png"), "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
+    const QDir raw(QStringLiteral(":/icons/raw"));
+    for (const QString& file : raw.entryList(QDir::Files)) {
+        const int side = file.section(QLatin1Char('.'), 0, 0).toInt();
+        const QResource pixels(raw.filePath(file));
+        const QImage image =
+            PictureInProgramBytes(QByteArrayView(pixels.data(), pixels.size()), QSize(side, side),
+                                  QImage::Format_ARGB32_Premultiplied);
         if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;

@@ -19,13 +19,13 @@ void ReleaseWhenUnused(void* pixels) {
 
 // The slow way, for a machine whose words are big-endian or bytes that are not aligned
 // as an image's memory must be.
-QImage CopiedPicture(const uchar* pixels, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
+QImage CopiedPicture(const uchar* pixels, QSize size, QImage::Format format) {
+    QImage image(size, format);
     if (image.isNull()) return {};
     for (int y = 0; y < size.height(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x, pixels += kBytesPerPixel) {
-            out[x] = qRgb(pixels[2], pixels[1], pixels[0]);
+            out[x] = qRgba(pixels[2], pixels[1], pixels[0], pixels[3]);
         }
     }
     return image;
@@ -33,16 +33,19 @@ QImage CopiedPicture(const uchar* pixels, QSize size) {
 
 }  // namespace
 
-QImage PictureInProgramBytes(QByteArrayView pixels, QSize size) {
-    if (size.isEmpty()) return {};
+QImage PictureInProgramBytes(QByteArrayView pixels, QSize size, QImage::Format format) {
+    if (size.isEmpty() ||
+        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)) {
+        return {};
+    }
     const qsizetype bytesPerLine = qsizetype{size.width()} * kBytesPerPixel;
     if (pixels.size() != bytesPerLine * size.height()) return {};
     const auto* data = reinterpret_cast<const uchar*>(pixels.data());
     const bool usableInPlace = QSysInfo::ByteOrder == QSysInfo::LittleEndian &&
                                reinterpret_cast<std::uintptr_t>(data) % alignof(QRgb) == 0;
-    if (!usableInPlace) return CopiedPicture(data, size);
-    return QImage(data, size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
-                  ReleaseWhenUnused, new QByteArrayView(pixels));
+    if (!usableInPlace) return CopiedPicture(data, size, format);
+    return QImage(data, size.width(), size.height(), bytesPerLine, format, ReleaseWhenUnused,
+                  new QByteArrayView(pixels));
 }
 
 void ReleaseProgramBytes(QByteArrayView bytes) {

@@ -1,6 +1,6 @@
-// A picture compiled into the program as raw pixels (each pixel the bytes blue, green, red,
-// 255, rows from the top) and shown straight from the program file: nothing is decoded or
-// copied at start-up, and the pages are read only when first painted.
+// A picture compiled into the program as raw pixels (each pixel the bytes blue, green, red
+// and alpha, colours premultiplied, rows from the top) and used straight from the program
+// file: nothing is decoded or copied at start-up, and the pages are read only when used.
 #pragma once
 
 #include <QByteArrayView>
@@ -9,10 +9,12 @@
 
 namespace kel::gui {
 
-// The picture in RGB32, or a null image when the bytes are not `size` pixels. Where the
-// bytes can serve as the image's own memory they do, read-only: drawing on the picture
-// gives it a copy of its own, and the program's pages are then given back to the system.
-QImage PictureInProgramBytes(QByteArrayView pixels, QSize size);
+// The picture in `format`, Format_RGB32 for an opaque picture or
+// Format_ARGB32_Premultiplied, or a null image when the bytes are not `size` pixels. Where
+// the bytes can serve as the image's own memory they do, read-only: drawing on the
+// picture gives it a copy of its own, and the program's pages are then given back.
+QImage PictureInProgramBytes(QByteArrayView pixels, QSize size,
+                             QImage::Format format = QImage::Format_RGB32);
 
 // Gives back to the system the memory pages that hold bytes compiled into the program:
 // they are part of the program file and are read again from it if needed.

@@ -19,11 +19,21 @@ class WindowIdentityTest : public QObject {
 private slots:
     void initTestCase() { kel::gui::SetApplicationIdentity(); }
 
+    // At every size the window icon is the icon theme's PNG, pixel for pixel.
     void applicationNamesItsDesktopEntryAndIcon() {
         QCOMPARE(QGuiApplication::desktopFileName(), QString(kel::gui::ApplicationId()));
-        const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+        const QIcon icon = QApplication::windowIcon();
+        const QList<QSize> sizes = icon.availableSizes();
         for (const int side : {16, 32, 48, 64, 128, 256}) {
-            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+            const QString size = QString::number(side);
+            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(size));
+            const QImage themed(QStringLiteral(KEL_ICON_DIR "/hicolor/%1x%1/apps/%2.png")
+                                    .arg(size, QString(kel::gui::ApplicationId())));
+            QVERIFY2(!themed.isNull(), qPrintable(size));
+            const QImage shown = icon.pixmap(QSize(side, side)).toImage();
+            QVERIFY2(shown.convertToFormat(QImage::Format_ARGB32) ==
+                         themed.convertToFormat(QImage::Format_ARGB32),
+                     qPrintable(size));
         }
     }
 

@@ -6,6 +6,7 @@
 #include <QSvgGenerator>
 
 #include "logo.h"
+#include "raw_pixels.h"
 
 namespace kel::map_picture {
 namespace {
@@ -17,6 +18,12 @@ QString IconPath(const QString& directory, const QString& size, const QString& f
     const QString folder = directory + "/hicolor/" + size + "/apps";
     QDir().mkpath(folder);
     return folder + "/" + file;
+}
+
+// The window icon the desktop program carries: raw pixels, nothing to decode at start-up.
+QString RawIconPath(const QString& directory, int side) {
+    QDir().mkpath(directory + "/raw");
+    return directory + "/raw/" + QString::number(side) + ".argb32";
 }
 
 QString WriteSvg(const QString& path, const QString& name) {
@@ -32,13 +39,13 @@ QString WriteSvg(const QString& path, const QString& name) {
     return {};
 }
 
-QString WritePng(const QString& path, int side) {
+QImage DrawIcon(int side) {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     DrawEmblem(painter, side);
     painter.end();
-    return image.save(path, "PNG") ? QString() : path + " could not be written";
+    return image;
 }
 
 }  // namespace
@@ -48,7 +55,10 @@ QString WriteIconFiles(const QString& directory, const QString& name) {
     for (const int side : kPngSizes) {
         if (!problem.isEmpty()) break;
         const QString size = QString::number(side) + "x" + QString::number(side);
-        problem = WritePng(IconPath(directory, size, name + ".png"), side);
+        const QImage icon = DrawIcon(side);
+        const QString png = IconPath(directory, size, name + ".png");
+        problem = icon.save(png, "PNG") ? WriteRawPixels(icon, RawIconPath(directory, side))
+                                        : png + " could not be written";
     }
     return problem;
 }

@@ -6,8 +6,9 @@
 
 namespace kel::map_picture {
 
-// Writes DIRECTORY/hicolor/scalable/apps/NAME.svg and
-// DIRECTORY/hicolor/NxN/apps/NAME.png; returns what went wrong, or an empty text.
+// Writes DIRECTORY/hicolor/scalable/apps/NAME.svg and DIRECTORY/hicolor/NxN/apps/NAME.png,
+// and the same pictures as raw pixels for the program's window icon in
+// DIRECTORY/raw/N.argb32; returns what went wrong, or an empty text.
 QString WriteIconFiles(const QString& directory, const QString& name);
 
 }  // namespace kel::map_picture

@@ -6,7 +6,7 @@
 namespace kel::map_picture {
 
 QString WriteRawPixels(const QImage& picture, const QString& path) {
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QByteArray bytes;
     bytes.reserve(qsizetype{rgb.width()} * rgb.height() * 4);
     for (int y = 0; y < rgb.height(); ++y) {
@@ -15,7 +15,7 @@ QString WriteRawPixels(const QImage& picture, const QString& path) {
             bytes.append(static_cast<char>(qBlue(row[x])));
             bytes.append(static_cast<char>(qGreen(row[x])));
             bytes.append(static_cast<char>(qRed(row[x])));
-            bytes.append(static_cast<char>(0xff));
+            bytes.append(static_cast<char>(qAlpha(row[x])));
         }
     }
     QFile file(path);

@@ -1,5 +1,5 @@
-// The map as the desktop program carries it: raw pixels it shows straight from its own
-// file, with nothing to decode at start-up.
+// Pictures as the desktop program carries them (the map, the window icon): raw pixels it
+// uses straight from its own file, with nothing to decode at start-up.
 #pragma once
 
 #include <QImage>
@@ -7,9 +7,10 @@
 
 namespace kel::map_picture {
 
-// Writes each pixel, row by row from the top, as the bytes blue, green, red and 255: in
-// memory, on a little-endian machine, exactly a QImage in Format_RGB32. Empty on
-// success, otherwise what went wrong.
+// Writes each pixel, row by row from the top, as the bytes blue, green, red and alpha,
+// the colours premultiplied by alpha: in memory, on a little-endian machine, exactly a
+// QImage in Format_ARGB32_Premultiplied, and for an opaque picture one in Format_RGB32.
+// Empty on success, otherwise what went wrong.
 QString WriteRawPixels(const QImage& picture, const QString& path);
 
 }  // namespace kel::map_picture
