@@ -9,10 +9,12 @@
 #include "KELCPH.h"
 #include "application_identity.h"
 #include "assumptions.h"
+#include "start_up_preparation.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    kel::gui::PrepareFontsAndScreenReaderBridge();
     kel::gui::SetApplicationIdentity();
 
     kel::gui::TForm1 form1;

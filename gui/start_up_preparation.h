@@ -1,0 +1,13 @@
+// The part of start-up that waits on the system rather than on the program: reading the
+// font configuration, and connecting to the session bus for screen readers.
+#pragma once
+
+namespace kel::gui {
+
+// Lists the installed fonts on a second thread while this one connects to the session
+// bus; the two take several milliseconds each, the bus mostly in waiting. Returns when
+// both are done, so the second thread has ended before any window exists and everything
+// after runs on this thread alone. Call it once the application object exists.
+void PrepareFontsAndScreenReaderBridge();
+
+}  // namespace kel::gui
