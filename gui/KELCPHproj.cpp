@@ -1,5 +1,5 @@
-// The program: creates the main window (which fills the network tables as it is created)
-// and shows it. Once its first picture is on the screen, the main window puts the
+// The program: lists the fonts and fills the network tables while it connects to the
+// session bus, then creates the main window and shows it. Once its first picture is on the screen, the main window puts the
 // clean-map snapshot on the clipboard and the hidden assumptions window is created; both
 // happen before any input is handled. Runs until the main window closes. It takes no
 // arguments and reads no files or settings.
@@ -14,7 +14,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    kel::gui::PrepareFontsAndScreenReaderBridge();
+    kel::gui::PrepareForTheMainWindow();
     kel::gui::SetApplicationIdentity();
 
     kel::gui::TForm1 form1;
