@@ -1,8 +1,8 @@
 // The program: lists the fonts and fills the network tables while it connects to the
-// session bus, then creates the main window and shows it. Once its first picture is on the screen, the main window puts the
-// clean-map snapshot on the clipboard and the hidden assumptions window is created; both
-// happen before any input is handled. Runs until the main window closes. It takes no
-// arguments and reads no files or settings.
+// session bus, then creates the main window and shows it. Once its first picture is on
+// the screen, the main window puts the clean-map snapshot on the clipboard and the hidden
+// assumptions window is created; both happen before any input is handled. Runs until the
+// main window closes. It takes no arguments and reads no files or settings.
 #include <QApplication>
 #include <memory>
 
