@@ -40,7 +40,7 @@ void WaitUntilDrawn() {
 
 AfterFirstPaint::AfterFirstPaint(QWidget& painted, std::function<void()> work, int latestMs)
     : QObject(&painted), painted_(painted), work_(std::move(work)) {
-    painted_.installEventFilter(this);
+    // On the application: it sees the events of every object, the paint included.
     QCoreApplication::instance()->installEventFilter(this);
     QTimer::singleShot(latestMs, this, &AfterFirstPaint::RunNow);
 }
@@ -49,12 +49,11 @@ void AfterFirstPaint::RunNow() {
     if (started_) return;
     // Marked first: the work may open a message box, whose own events pass this filter.
     started_ = true;
-    painted_.removeEventFilter(this);
     QCoreApplication::instance()->removeEventFilter(this);
     work_();
 }
 
-void AfterFirstPaint::RunAfterFlush() {
+void AfterFirstPaint::RunOnceDrawn() {
     if (started_) return;
     WaitUntilDrawn();
     RunNow();
@@ -64,7 +63,7 @@ bool AfterFirstPaint::eventFilter(QObject* watched, QEvent* event) {
     if (started_) return false;
     if (watched == &painted_ && event->type() == QEvent::Paint) {
         // Queued, so it runs once this paint and the rest of the window's have been flushed.
-        QMetaObject::invokeMethod(this, &AfterFirstPaint::RunAfterFlush, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &AfterFirstPaint::RunOnceDrawn, Qt::QueuedConnection);
     } else if (IsInput(event->type())) {
         RunNow();
     }

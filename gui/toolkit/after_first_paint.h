@@ -26,7 +26,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void RunAfterFlush();
+    void RunOnceDrawn();
 
     QWidget& painted_;
     std::function<void()> work_;
