@@ -204,24 +204,30 @@ void TForm1::FormCreate() {
     trip_.DestinationSet = false;
     FillNetworkTables();
     startUp_ = new AfterFirstPaint(*Image1, [this] {
-        PutCleanMapOnClipboard();
+        const bool onClipboard = PutCleanMapOnClipboard();
         emit StartUpCompleted();
+        return onClipboard;
     });
 }
 
 void TForm1::CompleteStartUp() { startUp_->RunNow(); }
 
-bool TForm1::StartUpComplete() const { return startUp_->HasRun(); }
+bool TForm1::StartUpComplete() const { return startUp_->HasStarted(); }
 
-// The client area as it looked when created: the hidden "ASSUMPTIONS" button is drawn
-// over it in its place. Nothing has had input yet, so no control shows focus or a press.
-// A clipboard failure is reported; the rest of start-up has run already.
-void TForm1::PutCleanMapOnClipboard() {
+// The client area as it looked when created, whatever has happened to the window since:
+// its designed size even when a window manager has already enlarged it, the hidden
+// "ASSUMPTIONS" button drawn in its place, and no control in the look the pointer gives
+// it. Nothing has had input yet, so no control shows focus or a press. A clipboard
+// failure is reported (false); the rest of start-up has run already.
+bool TForm1::PutCleanMapOnClipboard() {
+    bool done = false;
     Guarded([&] {
-        QImage snapshot = CaptureClientArea(*client_);
+        QImage snapshot = CaptureClientArea(*client_, kWindowClientSize);
         DrawHiddenControl(*Button1, snapshot);
         PutBitmapOnClipboard(snapshot);
+        done = true;
     });
+    return done;
 }
 
 void TForm1::DrawCircle(MapPoint centre) {

@@ -57,7 +57,7 @@ signals:
 private:
     void BuildControls();
     void FormCreate();
-    void PutCleanMapOnClipboard();
+    bool PutCleanMapOnClipboard();
     void Image1MouseDown(QPoint position);
     void RuteClick();
     void NyClick();

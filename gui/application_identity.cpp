@@ -46,16 +46,18 @@ public:
         return drawn.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
+    // The size asked for is in device pixels already: QIcon multiplies by the scale first.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        QPixmap scaled = pixmap(size * scale, mode, state);
+        QPixmap scaled = pixmap(size, mode, state);
         scaled.setDevicePixelRatio(scale);
         return scaled;
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+        const qreal scale = painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
     }
 
     bool isNull() override { return Sides().empty(); }

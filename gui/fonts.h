@@ -28,7 +28,9 @@ QString DesignFamily();
 
 // A line edit lays out its empty text in the application's font before it takes its own,
 // which would load the default face just for that. While a window builds its controls
-// under one of these, the application's font is the window's.
+// under one of these, the application's font is the window's. Qt then counts the
+// application font as the program's choice, so a desktop font changed while the program
+// runs no longer reaches its message boxes and menus; they keep the font of the start.
 class ApplicationFontWhileBuilding {
 public:
     explicit ApplicationFontWhileBuilding(const QFont& font);

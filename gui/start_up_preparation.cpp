@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QFontDatabase>
+#include <optional>
+#include <system_error>
 #include <thread>
 
 #include "core/route_table.h"
@@ -11,14 +13,24 @@ namespace kel::gui {
 void PrepareForTheMainWindow() {
     // Qt's font database is safe to fill from any thread; filling it reads the system's
     // font configuration and lists every font, which the first caption would do anyway.
-    std::thread fontsAndNetwork([] {
+    const auto fontsAndNetwork = [] {
         QFontDatabase::families();
         FillNetworkTables();
-    });
+    };
+    std::optional<std::thread> beside;
+    try {
+        beside.emplace(fontsAndNetwork);
+    } catch (const std::system_error&) {
+        // No thread to be had: the same work, one after the other.
+    }
     // The first question about accessibility sets up the bridge to screen readers, which
     // connects to the session bus (starting one if need be) and waits for its answers.
     QAccessible::isActive();
-    fontsAndNetwork.join();
+    if (beside) {
+        beside->join();
+    } else {
+        fontsAndNetwork();
+    }
 }
 
 }  // namespace kel::gui

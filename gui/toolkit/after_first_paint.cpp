@@ -38,25 +38,25 @@ void WaitUntilDrawn() {
 
 }  // namespace
 
-AfterFirstPaint::AfterFirstPaint(QWidget& painted, std::function<void()> work, int latestMs)
+AfterFirstPaint::AfterFirstPaint(QWidget& painted, std::function<bool()> work, int latestMs)
     : QObject(&painted), painted_(painted), work_(std::move(work)) {
     // On the application: it sees the events of every object, the paint included.
     QCoreApplication::instance()->installEventFilter(this);
     QTimer::singleShot(latestMs, this, &AfterFirstPaint::RunNow);
 }
 
-void AfterFirstPaint::RunNow() {
-    if (started_) return;
+bool AfterFirstPaint::Run() {
+    if (started_) return true;
     // Marked first: the work may open a message box, whose own events pass this filter.
     started_ = true;
     QCoreApplication::instance()->removeEventFilter(this);
-    work_();
+    return work_();
 }
 
 void AfterFirstPaint::RunOnceDrawn() {
     if (started_) return;
     WaitUntilDrawn();
-    RunNow();
+    Run();
 }
 
 bool AfterFirstPaint::eventFilter(QObject* watched, QEvent* event) {
@@ -65,7 +65,7 @@ bool AfterFirstPaint::eventFilter(QObject* watched, QEvent* event) {
         // Queued, so it runs once this paint and the rest of the window's have been flushed.
         QMetaObject::invokeMethod(this, &AfterFirstPaint::RunOnceDrawn, Qt::QueuedConnection);
     } else if (IsInput(event->type())) {
-        RunNow();
+        return !Run();
     }
     return false;
 }

@@ -16,20 +16,25 @@ public:
     // Watches `painted` (and is owned by it). `work` runs at most once: after the first
     // paint of `painted`, before the first input event, on RunNow(), or at the latest
     // `latestMs` after construction (a window started minimised is not painted at once).
-    AfterFirstPaint(QWidget& painted, std::function<void()> work, int latestMs = 1000);
+    // It returns false when it stopped for the user, with a failure box: an input event
+    // that set it off is then dropped, since the box took the rest of that press or key
+    // (its release), and delivering the press alone would leave a button held down.
+    AfterFirstPaint(QWidget& painted, std::function<bool()> work, int latestMs = 1000);
 
-    // Runs the work now unless it has run or is running.
-    void RunNow();
-    bool HasRun() const { return started_; }
+    // Runs the work now unless it has started already.
+    void RunNow() { Run(); }
+    bool HasStarted() const { return started_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the work returned; true when it had started already.
+    bool Run();
     void RunOnceDrawn();
 
     QWidget& painted_;
-    std::function<void()> work_;
+    std::function<bool()> work_;
     bool started_ = false;
 };
 

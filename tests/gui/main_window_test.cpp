@@ -168,6 +168,7 @@ private slots:
     void startUpSnapshotShowsCleanClientArea();
     void inputBeforeTheFirstPaintCompletesStartUpFirst_data();
     void inputBeforeTheFirstPaintCompletesStartUpFirst();
+    void snapshotIsOfTheDesignedArea();
     void tabOrder();
 
     void pressesPickOriginThenDestination_data();
@@ -193,6 +194,9 @@ private slots:
     void resizingWidensTheMapAndScrollsTheControls();
 
 private:
+    // A new main window, not shown yet, whose start-up creates the assumptions window as
+    // the program's does; the windows before it are gone, and so is the clipboard's content.
+    void CreateMainWindow();
     QWidget* Child(const char* name) const;
     QLineEdit* Field(const char* name) const;
     QStringList FieldTexts() const;
@@ -217,12 +221,7 @@ void MainWindowTest::initTestCase() {
 
 void MainWindowTest::init() {
     boxes_ = std::make_unique<ModalBoxAnswerer>();
-    QGuiApplication::clipboard()->clear();
-    form_ = std::make_unique<TForm1>();
-    connect(form_.get(), &TForm1::StartUpCompleted, this, [this] {
-        form2_ = std::make_unique<TForm2>(*form_);
-        form_->SetAssumptionsWindow(form2_.get());
-    });
+    CreateMainWindow();
     QVERIFY(!form_->StartUpComplete());
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -235,6 +234,17 @@ void MainWindowTest::cleanup() {
     form2_.reset();
     form_.reset();
     boxes_.reset();
+}
+
+void MainWindowTest::CreateMainWindow() {
+    form2_.reset();
+    form_.reset();
+    QGuiApplication::clipboard()->clear();
+    form_ = std::make_unique<TForm1>();
+    connect(form_.get(), &TForm1::StartUpCompleted, this, [this] {
+        form2_ = std::make_unique<TForm2>(*form_);
+        form_->SetAssumptionsWindow(form2_.get());
+    });
 }
 
 QWidget* MainWindowTest::Child(const char* name) const {
@@ -339,14 +349,7 @@ void MainWindowTest::inputBeforeTheFirstPaintCompletesStartUpFirst_data() {
 
 void MainWindowTest::inputBeforeTheFirstPaintCompletesStartUpFirst() {
     QFETCH(int, way);
-    form2_.reset();
-    form_.reset();
-    QGuiApplication::clipboard()->clear();
-    form_ = std::make_unique<TForm1>();
-    connect(form_.get(), &TForm1::StartUpCompleted, this, [this] {
-        form2_ = std::make_unique<TForm2>(*form_);
-        form_->SetAssumptionsWindow(form2_.get());
-    });
+    CreateMainWindow();
     auto* ny = qobject_cast<QPushButton*>(Child("Ny"));
     bool clipboardHeldTheSnapshot = false;
     connect(ny, &QPushButton::pressed, this, [&] {
@@ -367,6 +370,24 @@ void MainWindowTest::inputBeforeTheFirstPaintCompletesStartUpFirst() {
     if (way != 2) QVERIFY(clipboardHeldTheSnapshot);
     QCOMPARE(QGuiApplication::clipboard()->image().size(), kClientSize);
     QVERIFY(boxes_->Boxes().isEmpty());
+}
+
+// Taken after the window shows, the snapshot is still the client area as designed: of its
+// designed size when the window has been enlarged at once (as a window manager may do),
+// and with no control in the look the pointer gives it.
+void MainWindowTest::snapshotIsOfTheDesignedArea() {
+    CreateMainWindow();
+    const char* const pointedAt[] = {"Rute", "Ny", "Edit1"};
+    for (const char* name : pointedAt) Child(name)->setAttribute(Qt::WA_UnderMouse);
+    form_->show();
+    form_->resize(kClientSize + QSize(200, 150));
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTRY_VERIFY(form2_ != nullptr);
+    const QImage taken =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(taken.size(), kClientSize);
+    QVERIFY(taken == snapshot_);
+    for (const char* name : pointedAt) QVERIFY(Child(name)->testAttribute(Qt::WA_UnderMouse));
 }
 
 void MainWindowTest::tabOrder() {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "KELCPH.h"
+#include "application_identity.h"
 #include "assumptions.h"
 #include "gui_test_support.h"
 #include "toolkit/image_view.h"
@@ -91,6 +92,7 @@ private slots:
     void cleanup();
 
     void bothWindowsGrowByTheFactor();
+    void windowIconHasTheScreensPixels();
     void mapShowsWholePicturePixels();
     void realPressesPickThePixelUnderThePointer();
 
@@ -119,6 +121,18 @@ void ScaledScreenTest::cleanup() {
     form2_.reset();
     form_.reset();
     boxes_.reset();
+}
+
+// The icon at each size has the pixels that size takes on this screen: no fewer, which
+// would blur it, and no more.
+void ScaledScreenTest::windowIconHasTheScreensPixels() {
+    const QIcon icon = kel::gui::ApplicationIcon();
+    for (const int side : {16, 32, 48, 64, 128, 256}) {
+        const QPixmap pixmap = icon.pixmap(QSize(side, side));
+        const auto devicePixels = static_cast<int>(std::lround(side * factor_));
+        QCOMPARE(pixmap.size(), QSize(devicePixels, devicePixels));
+        QCOMPARE(pixmap.devicePixelRatio(), factor_);
+    }
 }
 
 QStringList ScaledScreenTest::FieldTexts(TForm1& form) const {

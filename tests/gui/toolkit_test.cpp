@@ -6,8 +6,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QObject>
 #include <QPainter>
+#include <QPushButton>
 #include <QResource>
 #include <QTest>
 #include <functional>
@@ -15,6 +17,7 @@
 
 #include "core/failure.h"
 #include "gui_test_support.h"
+#include "toolkit/after_first_paint.h"
 #include "toolkit/canvas.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/failure_report.h"
@@ -127,6 +130,8 @@ class ToolkitTest : public QObject {
 
 private slots:
     void programPixelsShowThePicture();
+    void workBeforeTheFirstInput_data();
+    void workBeforeTheFirstInput();
     void canvasReportsWhatItTouched();
     void applicationTitle_data();
     void applicationTitle();
@@ -433,6 +438,46 @@ void ToolkitTest::pictureAtSideLimitAccepted() {
     const std::optional<QString> failure = FailureOf([] { kel::gui::PictureFromClipboard(); });
     QVERIFY(failure.has_value());
     QVERIFY2(failure->contains(QStringLiteral("16385")), qPrintable(*failure));
+}
+
+// The work runs before the first press reaches its button, once. When it had to stop for
+// the user (a failure box took the press's release), the press itself is dropped too, or
+// the button would stay held down.
+void ToolkitTest::workBeforeTheFirstInput_data() {
+    QTest::addColumn<bool>("workSucceeds");
+    QTest::newRow("work done") << true;
+    QTest::newRow("work stopped for the user") << false;
+}
+
+void ToolkitTest::workBeforeTheFirstInput() {
+    QFETCH(bool, workSucceeds);
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("Go"), &window);
+    int runs = 0;
+    bool buttonSawPress = false;
+    connect(button, &QPushButton::pressed, this, [&] { buttonSawPress = true; });
+    auto* work = new kel::gui::AfterFirstPaint(
+        window,
+        [&] {
+            ++runs;
+            return workSucceeds;
+        },
+        60 * 60 * 1000);
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &press);
+    QCOMPARE(runs, 1);
+    QVERIFY(work->HasStarted());
+    QCOMPARE(buttonSawPress, workSucceeds);
+    QCOMPARE(button->isDown(), workSucceeds);
+
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &release);
+    QVERIFY(!button->isDown());
+    work->RunNow();
+    QCOMPARE(runs, 1);
 }
 
 // The map's raw pixels show the same picture as its BMP file, in place where they can and
