@@ -60,11 +60,7 @@ TripSweep SweepTrip(MapPoint origin, MapPoint destination, const AssumptionSet& 
     sweep.valueInUse = assumptions[parameter];
     sweep.origin = origin;
     sweep.destination = destination;
-    TripState trip;
-    trip.OriginPoint = origin;
-    trip.OriginSet = true;
-    trip.DestinationPoint = destination;
-    trip.DestinationSet = true;
+    TripState trip = PickedTrip(origin, destination);
     try {
         sweep.kind = PlanTrip(trip);
     } catch (const Failure& failure) {

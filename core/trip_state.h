@@ -40,4 +40,14 @@ struct TripState {
     std::int32_t MaxiEnergy = 0;
 };
 
+// A fresh trip with both ends picked, as after two presses on the map.
+inline TripState PickedTrip(MapPoint origin, MapPoint destination) {
+    TripState trip;
+    trip.OriginPoint = origin;
+    trip.OriginSet = true;
+    trip.DestinationPoint = destination;
+    trip.DestinationSet = true;
+    return trip;
+}
+
 }  // namespace kel

@@ -1,7 +1,6 @@
 #include "KELCPH.h"
 
 #include <QPushButton>
-#include <QResource>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -106,8 +105,7 @@ private:
 
 // The built-in map picture, shown in place from the program's resources.
 QImage MapPicture() {
-    const QResource resource(QStringLiteral(":/map_picture.rgb32"));
-    return PictureInProgramBytes(QByteArrayView(resource.data(), resource.size()), kMapSize);
+    return PictureInProgramResource(QStringLiteral(":/map_picture.rgb32"), kMapSize);
 }
 
 QPoint JunctionPosition(int junction) { return {JunctionX[junction], JunctionY[junction]}; }

@@ -5,7 +5,6 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <QResource>
 #include <QString>
 #include <algorithm>
 #include <vector>
@@ -37,10 +36,9 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         const int side = SideFor(size);
-        const QResource pixels(QStringLiteral(":/icons/raw/%1.argb32").arg(side));
         const QImage image =
-            PictureInProgramBytes(QByteArrayView(pixels.data(), pixels.size()), QSize(side, side),
-                                  QImage::Format_ARGB32_Premultiplied);
+            PictureInProgramResource(QStringLiteral(":/icons/raw/%1.argb32").arg(side),
+                                     QSize(side, side), QImage::Format_ARGB32_Premultiplied);
         const QPixmap drawn = QPixmap::fromImage(image);
         if (drawn.isNull() || drawn.size() == size) return drawn;
         return drawn.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <QResource>
 #include <QSysInfo>
 #include <cstdint>
 
@@ -46,6 +47,11 @@ QImage PictureInProgramBytes(QByteArrayView pixels, QSize size, QImage::Format f
     if (!usableInPlace) return CopiedPicture(data, size, format);
     return QImage(data, size.width(), size.height(), bytesPerLine, format, ReleaseWhenUnused,
                   new QByteArrayView(pixels));
+}
+
+QImage PictureInProgramResource(const QString& path, QSize size, QImage::Format format) {
+    const QResource resource(path);
+    return PictureInProgramBytes(QByteArrayView(resource.data(), resource.size()), size, format);
 }
 
 void ReleaseProgramBytes(QByteArrayView bytes) {

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 namespace kel::gui {
 
@@ -15,6 +16,10 @@ namespace kel::gui {
 // picture gives it a copy of its own, and the program's pages are then given back.
 QImage PictureInProgramBytes(QByteArrayView pixels, QSize size,
                              QImage::Format format = QImage::Format_RGB32);
+
+// The same for a compiled-in resource file (":/..."): a null image when there is none.
+QImage PictureInProgramResource(const QString& path, QSize size,
+                                QImage::Format format = QImage::Format_RGB32);
 
 // Gives back to the system the memory pages that hold bytes compiled into the program:
 // they are part of the program file and are read again from it if needed.

@@ -29,16 +29,12 @@ private:
 
 void CalculateTrip(MapPoint origin, MapPoint destination, const FigureTerms& terms, bool withTexts,
                    TripOutcome& outcome) {
-    outcome.trip = TripState{};
+    outcome.trip = PickedTrip(origin, destination);
     outcome.kind.reset();
     outcome.writeCount = 0;
     outcome.writtenFields = 0;
     outcome.failure.reset();
     TripState& trip = outcome.trip;
-    trip.OriginPoint = origin;
-    trip.OriginSet = true;
-    trip.DestinationPoint = destination;
-    trip.DestinationSet = true;
     try {
         outcome.kind = PlanTrip(trip);
         if (*outcome.kind != TripKind::Bicycle) {
