@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "kel_trips/csv_row.h"
 #include "kel_trips/json_row.h"
+#include "kel_trips/text_append.h"
 
 namespace kel::trips {
 namespace {
@@ -13,6 +17,33 @@ struct Case {
     std::string text;
     std::string expected;
 };
+
+std::string ByToChars(std::int64_t value) {
+    char digits[24];
+    return {digits, std::to_chars(digits, digits + sizeof digits, value).ptr};
+}
+
+std::string ByWriteInteger(std::int64_t value) {
+    char digits[kIntegerRoom];
+    return {digits, WriteInteger(digits, value)};
+}
+
+// Every length of the short path and both sides of each power of ten, where its digit
+// count changes, and the values it leaves to std::to_chars.
+TEST(RowFormatTest, IntegersAreWrittenAsToCharsWritesThem) {
+    std::vector<std::int64_t> values = {std::numeric_limits<std::int64_t>::min(),
+                                        std::numeric_limits<std::int64_t>::max(), -1, -10};
+    for (std::int64_t power = 1; power <= 1'000'000'000'000'000'000; power *= 10) {
+        for (const std::int64_t value : {power - 1, power, power + 1, 2 * power - 1, 9 * power}) {
+            values.push_back(value);
+            values.push_back(-value);
+        }
+    }
+    for (std::int64_t value = 0; value < 100'000; ++value) values.push_back(value);
+    for (const std::int64_t value : values) {
+        ASSERT_EQ(ByWriteInteger(value), ByToChars(value)) << value;
+    }
+}
 
 TEST(RowFormatTest, CsvQuotesOnlyFieldsThatNeedIt) {
     const std::vector<Case> cases = {

@@ -10,8 +10,10 @@ namespace {
 
 TEST(TripLineTest, ReadsTheFourValuesInEveryAcceptedLayout) {
     const std::vector<std::string> layouts = {
-        "160 690 470 160",    "160,690,470,160",   "160, 690, 470, 160", "  160\t690  470 160 ",
-        "160 ,690 , 470,160", "160 690 470 160\r", "0160 690 470 160",   "+160 690 +470 160",
+        "160 690 470 160",        "160,690,470,160",    "160, 690, 470, 160",
+        "  160\t690  470 160 ",   "160 ,690 , 470,160", "160 690 470 160\r",
+        "0160 690 470 160",       "+160 690 +470 160",  "000160 690 470 160",
+        "160 690 470 0000000160",
     };
     for (const std::string& text : layouts) {
         const TripLine line = ParseTripLine(text);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -36,7 +35,7 @@ public:
     explicit RowWriter(std::string& line) : line_(line) {}
     void Number(std::string_view, std::optional<std::int64_t> value) {
         Separate();
-        if (value) at_ = std::to_chars(at_, at_ + kNumberRoom, *value).ptr;
+        if (value) at_ = WriteInteger(at_, *value);
     }
     void Text(std::string_view, std::optional<std::string_view> text) {
         Separate();
@@ -63,7 +62,7 @@ public:
     ~RowWriter() { Flush(); }
 
 private:
-    static constexpr std::size_t kNumberRoom = 24;
+    static constexpr std::size_t kNumberRoom = kIntegerRoom;
     static constexpr std::size_t kTextRoom = 256;
 
     void Separate() {

@@ -94,9 +94,45 @@ TripLine ReadTrip(const SplitValues& split) {
     return line;
 }
 
+// Reads one coordinate of plain digits at `at`, leaving `at` after it; false when there
+// is none or it has more digits than any coordinate can.
+bool ReadPlainCoordinate(const char*& at, const char* end, std::int32_t& value) {
+    constexpr int kMostDigits = 5;
+    const char* const start = at;
+    std::int32_t number = 0;
+    while (at != end && *at >= '0' && *at <= '9' && at - start < kMostDigits) {
+        number = number * 10 + (*at - '0');
+        ++at;
+    }
+    if (at == start || (at != end && *at >= '0' && *at <= '9')) return false;
+    value = number;
+    return true;
+}
+
+// The common shape of a trip line, four coordinates of plain digits separated by single
+// spaces, read without splitting it first. Any other shape, or a value out of range, is
+// left to the full reading, so this gives the same trips and never a report of its own.
+bool ReadPlainTrip(std::string_view line, TripLine& trip) {
+    std::array<std::int32_t, kValuesPerTrip> coordinates{};
+    const char* at = line.data();
+    const char* const end = line.data() + line.size();
+    for (std::size_t k = 0; k < kValuesPerTrip; ++k) {
+        if (k > 0 && (at == end || *at++ != ' ')) return false;
+        if (!ReadPlainCoordinate(at, end, coordinates[k]) || coordinates[k] > kMaxCoordinate) {
+            return false;
+        }
+    }
+    if (at != end) return false;
+    trip.kind = LineKind::Trip;
+    trip.origin = {coordinates[0], coordinates[1]};
+    trip.destination = {coordinates[2], coordinates[3]};
+    return true;
+}
+
 }  // namespace
 
 TripLine ParseTripLine(std::string_view line) {
+    if (TripLine plain; ReadPlainTrip(line, plain)) return plain;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::string_view text = TrimBlanks(line);
     if (text.empty() || text.front() == '#') return {};
