@@ -51,10 +51,9 @@ namespace detail {
 [[noreturn]] void RaiseFailure(const char* message);
 
 inline arithmetic::Value Checked(const arithmetic::Value& result) {
-    if (arithmetic::IsNaN(result)) [[unlikely]]
-        RaiseFailure(kInvalidOperationMessage);
-    if (arithmetic::IsInfinite(result)) [[unlikely]]
-        RaiseFailure(kOverflowMessage);
+    if (!arithmetic::IsFinite(result)) [[unlikely]] {
+        RaiseFailure(arithmetic::IsNaN(result) ? kInvalidOperationMessage : kOverflowMessage);
+    }
     return result;
 }
 

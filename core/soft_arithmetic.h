@@ -35,5 +35,6 @@ bool IsZero(const Value& a);
 bool IsNegative(const Value& a);
 bool IsNaN(const Value& a);
 bool IsInfinite(const Value& a);
+bool IsFinite(const Value& a);
 
 }  // namespace kel::soft
