@@ -1,7 +1,5 @@
 #include "junction_network.h"
 
-#include "rounded_root.h"
-
 namespace kel {
 
 const std::array<std::int32_t, kJunctionCount + 1> JunctionX = {
@@ -54,16 +52,6 @@ std::int32_t MapDistance(int junction1, int junction2) {
         return distances;
     }();
     return table[junction1][junction2];
-}
-
-// End-junction choice takes over two hundred of these a trip; the integer path gives the
-// same result as the extended one at a fraction of the cost.
-std::int32_t PixelDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    const std::int64_t squared = SquaredPixelDistance(x1, y1, x2, y2);
-    if (squared >= 0 && static_cast<std::uint64_t>(squared) <= kRoundedRootLimit) {
-        return RoundedSquareRoot(static_cast<std::uint64_t>(squared));
-    }
-    return Round(Sqrt(Extended(squared)));
 }
 
 }  // namespace kel

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "extended.h"
+#include "rounded_root.h"
 
 namespace kel {
 
@@ -44,7 +45,16 @@ inline std::int64_t SquaredPixelDistance(std::int32_t x1, std::int32_t y1, std::
     return dx * dx + dy * dy;
 }
 
-// Rounded straight pixel distance between two points: no scale applied.
-std::int32_t PixelDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+// Rounded straight pixel distance between two points: no scale applied. End-junction
+// choice takes over two hundred of these a trip, so it is inline, and the integer path gives
+// the same result as the extended one at a fraction of the cost.
+inline std::int32_t PixelDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                  std::int32_t y2) {
+    const std::int64_t squared = SquaredPixelDistance(x1, y1, x2, y2);
+    if (static_cast<std::uint64_t>(squared) <= kRoundedRootLimit) {
+        return RoundedSquareRoot(static_cast<std::uint64_t>(squared));
+    }
+    return Round(Sqrt(Extended(squared)));
+}
 
 }  // namespace kel
