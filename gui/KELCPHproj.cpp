@@ -15,9 +15,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     kel::gui::PrepareForTheMainWindow();
-    kel::gui::SetApplicationIdentity();
+    kel::gui::SetDesktopFileName();
 
     kel::gui::TForm1 form1;
+    kel::gui::SetApplicationIconAfterCreating(form1);
     // Declared after the main window, so destroyed before it: it refers to that window.
     std::unique_ptr<kel::gui::TForm2> form2;
     QObject::connect(&form1, &kel::gui::TForm1::StartUpCompleted, [&] {

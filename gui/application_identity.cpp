@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <QWidget>
 #include <algorithm>
 #include <vector>
 
@@ -20,7 +21,9 @@ namespace {
 // The emblem at each size it was drawn at, served from the raw pixels the build compiles
 // in (:/icons/raw/N.argb32) whenever a window asks: an icon is read when a window is
 // created, so holding every size decoded for the whole run would keep a third of a
-// megabyte for nothing. Every mode shows the same picture.
+// megabyte for nothing. Every mode shows the same picture. The pixels are in the format of
+// an X11 window icon and the pixmaps keep it, so a window's icon is sent as it is stored,
+// with no conversion and no copy but the one into the request.
 class ProgramIconEngine : public QIconEngine {
 public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
@@ -38,8 +41,8 @@ public:
         const int side = SideFor(size);
         const QImage image =
             PictureInProgramResource(QStringLiteral(":/icons/raw/%1.argb32").arg(side),
-                                     QSize(side, side), QImage::Format_ARGB32_Premultiplied);
-        const QPixmap drawn = QPixmap::fromImage(image);
+                                     QSize(side, side), QImage::Format_ARGB32);
+        const QPixmap drawn = QPixmap::fromImage(image, Qt::NoFormatConversion);
         if (drawn.isNull() || drawn.size() == size) return drawn;
         return drawn.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
@@ -93,7 +96,16 @@ private:
 QIcon ApplicationIcon() { return QIcon(new ProgramIconEngine); }
 
 void SetApplicationIdentity() {
+    SetDesktopFileName();
+    QGuiApplication::setWindowIcon(ApplicationIcon());
+}
+
+void SetDesktopFileName() {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId()));
+}
+
+void SetApplicationIconAfterCreating(QWidget& mainWindow) {
+    mainWindow.winId();
     QGuiApplication::setWindowIcon(ApplicationIcon());
 }
 

@@ -35,8 +35,7 @@ QImage CopiedPicture(const uchar* pixels, QSize size, QImage::Format format) {
 }  // namespace
 
 QImage PictureInProgramBytes(QByteArrayView pixels, QSize size, QImage::Format format) {
-    if (size.isEmpty() ||
-        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)) {
+    if (size.isEmpty() || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32)) {
         return {};
     }
     const qsizetype bytesPerLine = qsizetype{size.width()} * kBytesPerPixel;

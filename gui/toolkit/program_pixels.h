@@ -1,5 +1,5 @@
 // A picture compiled into the program as raw pixels (each pixel the bytes blue, green, red
-// and alpha, colours premultiplied, rows from the top) and used straight from the program
+// and alpha, colours not premultiplied, rows from the top) and used straight from the program
 // file: nothing is decoded or copied at start-up, and the pages are read only when used.
 #pragma once
 
@@ -11,7 +11,7 @@
 namespace kel::gui {
 
 // The picture in `format`, Format_RGB32 for an opaque picture or
-// Format_ARGB32_Premultiplied, or a null image when the bytes are not `size` pixels. Where
+// Format_ARGB32, or a null image when the bytes are not `size` pixels. Where
 // the bytes can serve as the image's own memory they do, read-only: drawing on the
 // picture gives it a copy of its own, and the program's pages are then given back.
 QImage PictureInProgramBytes(QByteArrayView pixels, QSize size,

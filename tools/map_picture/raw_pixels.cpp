@@ -6,7 +6,7 @@
 namespace kel::map_picture {
 
 QString WriteRawPixels(const QImage& picture, const QString& path) {
-    const QImage rgb = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage rgb = picture.convertToFormat(QImage::Format_ARGB32);
     QByteArray bytes;
     bytes.reserve(qsizetype{rgb.width()} * rgb.height() * 4);
     for (int y = 0; y < rgb.height(); ++y) {
