@@ -101,14 +101,17 @@ inline bool RoundsIntoInt32(Value a) { return a >= -2147483648.5L && a < 2147483
 
 inline bool IsZero(Value a) { return a == 0; }
 inline bool IsNegative(Value a) { return a < 0; }
-// Whether a is neither a NaN nor infinite, in one instruction: fxam sets C0 (bit 8 of the
-// status word) for NaNs, infinities and an empty register alone. Every operation checks its
-// result, and this is a third of the cost of asking isnan and isinf in turn.
+// Whether a is a zero, a normal or a denormal number, in one classification: fxam sets
+// C0 (bit 8 of the status word) for NaNs, infinities and an empty register, and leaves C2
+// (bit 10) and C3 (bit 14) both clear for the encodings the unit does not support. Every
+// operation checks its result, and this costs a third of asking isnan and isinf in turn.
 inline bool IsFinite(Value a) {
     constexpr std::uint16_t kConditionC0 = 0x0100;
+    constexpr std::uint16_t kConditionC2 = 0x0400;
+    constexpr std::uint16_t kConditionC3 = 0x4000;
     std::uint16_t status;
     __asm__("fxam\n\tfnstsw %0" : "=a"(status) : "t"(a));
-    return (status & kConditionC0) == 0;
+    return (status & kConditionC0) == 0 && (status & (kConditionC2 | kConditionC3)) != 0;
 }
 inline bool IsNaN(Value a) { return std::isnan(a); }
 inline bool IsInfinite(Value a) { return std::isinf(a); }

@@ -95,11 +95,6 @@ private:
 
 QIcon ApplicationIcon() { return QIcon(new ProgramIconEngine); }
 
-void SetApplicationIdentity() {
-    SetDesktopFileName();
-    QGuiApplication::setWindowIcon(ApplicationIcon());
-}
-
 void SetDesktopFileName() {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId()));
 }

@@ -14,16 +14,14 @@ const char* ApplicationId();
 // The emblem at every size it was drawn at.
 QIcon ApplicationIcon();
 
-// Sets the desktop file name and the icon for every window of the application; call it
-// once the application object exists and before the first window is shown.
-void SetApplicationIdentity();
-
-// The same in two steps, for a program's main window: the desktop file name before any
-// window exists, the icon once the main window is built and not yet shown. Qt sends a
-// window's icon to the X server as it creates the native window and again as the widget
-// takes it over, a third of a megabyte each time; the main window's native window is made
-// first, so it gets the icon once, still before it is shown.
+// Sets the desktop file name; call it once the application object exists and before the
+// first window is created.
 void SetDesktopFileName();
+
+// Makes the main window's native window, not yet shown, and then gives the icon to every
+// window of the application. Qt sends a window's icon to the X server as it creates the
+// native window and again as the widget takes it over, a third of a megabyte each time; in
+// this order the main window gets it once, still before it is shown.
 void SetApplicationIconAfterCreating(QWidget& mainWindow);
 
 }  // namespace kel::gui

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -166,6 +167,27 @@ TEST(ExtendedBackendsTest, EdgesThatDecideFailuresAgree) {
     EXPECT_FALSE(soft::IsNegative(soft::Value(-0.0L)));
     EXPECT_TRUE(soft::IsNegative(soft::Value(-0x1p-100L)));
     EXPECT_FALSE(x87::IsNegative(-0.0L));
+}
+
+// Every result is checked for finiteness by one classification; it must agree with
+// std::isfinite on every class of value, and take the encodings the unit does not support
+// (here an unnormal: exponent set, integer bit clear) as not finite.
+TEST(ExtendedBackendsTest, FinitenessIsClassifiedAlike) {
+    using Limits = std::numeric_limits<long double>;
+    for (const long double value :
+         {0.0L, -0.0L, Limits::denorm_min(), -Limits::denorm_min(), Limits::min(), 1.0L,
+          -Limits::max(), Limits::max(), Limits::infinity(), -Limits::infinity(),
+          Limits::quiet_NaN(), Limits::signaling_NaN()}) {
+        EXPECT_EQ(x87::IsFinite(value), std::isfinite(value)) << Show(value);
+        EXPECT_EQ(soft::IsFinite(soft::Value(value)), std::isfinite(value)) << Show(value);
+    }
+    long double unnormal = 0;
+    const std::uint64_t significand = std::uint64_t{1} << 62;
+    const std::uint16_t exponent = 0x3FFF;
+    std::memcpy(&unnormal, &significand, sizeof significand);
+    std::memcpy(reinterpret_cast<char*>(&unnormal) + sizeof significand, &exponent,
+                sizeof exponent);
+    EXPECT_FALSE(x87::IsFinite(unnormal));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The program as the desktop sees it: its desktop file name, and the icon both windows
-// carry, read back from the X server as a task bar or window manager reads it.
+// carry, read back from the X server as a task bar or window manager reads it. The
+// identity is set up in the program's own order: the desktop file name first, the icon
+// once the main window exists and before it is shown.
 #include <QApplication>
 #include <QIcon>
 #include <QProcess>
 #include <QTest>
+#include <memory>
 
 #include "KELCPH.h"
 #include "application_identity.h"
@@ -17,7 +20,13 @@ class WindowIdentityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { kel::gui::SetApplicationIdentity(); }
+    void initTestCase() {
+        kel::gui::SetDesktopFileName();
+        form1_ = std::make_unique<TForm1>();
+        kel::gui::SetApplicationIconAfterCreating(*form1_);
+    }
+
+    void cleanupTestCase() { form1_.reset(); }
 
     // At every size the window icon is the icon theme's PNG, pixel for pixel.
     void applicationNamesItsDesktopEntryAndIcon() {
@@ -39,7 +48,9 @@ private slots:
 
     // _NET_WM_ICON holds every size, so each desktop picks the one it needs.
     void bothWindowsCarryTheIconOnX11() {
-        TForm1 form1;
+        // Taken over here so that it outlives the assumptions window that refers to it.
+        const std::unique_ptr<TForm1> owned = std::move(form1_);
+        TForm1& form1 = *owned;
         TForm2 form2(form1);
         form1.SetAssumptionsWindow(&form2);
         form1.show();
@@ -57,6 +68,8 @@ private slots:
     }
 
 private:
+    std::unique_ptr<TForm1> form1_;
+
     static QString NetWmIcon(WId window) {
         QProcess xprop;
         // -len: without it xprop stops reading after the first few icons.

@@ -132,8 +132,8 @@ bool ReadPlainTrip(std::string_view line, TripLine& trip) {
 }  // namespace
 
 TripLine ParseTripLine(std::string_view line) {
-    if (TripLine plain; ReadPlainTrip(line, plain)) return plain;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (TripLine plain; ReadPlainTrip(line, plain)) return plain;
     const std::string_view text = TrimBlanks(line);
     if (text.empty() || text.front() == '#') return {};
     const SplitValues split = Split(text);
