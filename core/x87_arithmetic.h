@@ -111,7 +111,10 @@ inline bool IsFinite(Value a) {
     constexpr std::uint16_t kConditionC3 = 0x4000;
     std::uint16_t status;
     __asm__("fxam\n\tfnstsw %0" : "=a"(status) : "t"(a));
-    return (status & kConditionC0) == 0 && (status & (kConditionC2 | kConditionC3)) != 0;
+    // A finite number has C0 clear and C2 or C3 set. Both tests are always evaluated: one
+    // branch in place of two, after every operation.
+    const unsigned classBits = status & (kConditionC0 | kConditionC2 | kConditionC3);
+    return ((classBits & kConditionC0) == 0) & (classBits != 0);
 }
 inline bool IsNaN(Value a) { return std::isnan(a); }
 inline bool IsInfinite(Value a) { return std::isinf(a); }
