@@ -33,11 +33,12 @@ std::string ByWriteInteger(std::int64_t value) {
 TEST(RowFormatTest, IntegersAreWrittenAsToCharsWritesThem) {
     std::vector<std::int64_t> values = {std::numeric_limits<std::int64_t>::min(),
                                         std::numeric_limits<std::int64_t>::max(), -1, -10};
-    for (std::int64_t power = 1; power <= 1'000'000'000'000'000'000; power *= 10) {
+    for (std::int64_t power = 1;; power *= 10) {
         for (const std::int64_t value : {power - 1, power, power + 1, 2 * power - 1, 9 * power}) {
             values.push_back(value);
             values.push_back(-value);
         }
+        if (power > std::numeric_limits<std::int64_t>::max() / 10) break;
     }
     for (std::int64_t value = 0; value < 100'000; ++value) values.push_back(value);
     for (const std::int64_t value : values) {
