@@ -200,8 +200,11 @@ void TForm1::FormCreate() {
     Button1->hide();
     trip_.OriginSet = false;
     trip_.DestinationSet = false;
-    FillNetworkTables();
+    // The network tables are filled with the rest of start-up, once the first picture is
+    // on the screen: nothing reads them before the first input, and filled they are a sixth
+    // of a megabyte more at the moment the window first appears.
     startUp_ = new AfterFirstPaint(*Image1, [this] {
+        FillNetworkTables();
         const bool onClipboard = PutCleanMapOnClipboard();
         emit StartUpCompleted();
         return onClipboard;

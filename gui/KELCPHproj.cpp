@@ -1,7 +1,7 @@
-// The program: lists the fonts and fills the network tables while it connects to the
-// session bus, then creates the main window and shows it. Once its first picture is on
-// the screen, the main window puts the clean-map snapshot on the clipboard and the hidden
-// assumptions window is created; both happen before any input is handled. Runs until the
+// The program: lists the fonts while it connects to the session bus, then creates the
+// main window and shows it. Once its first picture is on the screen, the main window fills
+// the network tables and puts the clean-map snapshot on the clipboard, and the hidden
+// assumptions window is created; all this happens before any input is handled. Runs until the
 // main window closes. It takes no arguments and reads no files or settings.
 #include <QApplication>
 #include <memory>

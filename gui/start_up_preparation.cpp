@@ -6,20 +6,15 @@
 #include <system_error>
 #include <thread>
 
-#include "core/route_table.h"
-
 namespace kel::gui {
 
 void PrepareForTheMainWindow() {
     // Qt's font database is safe to fill from any thread; filling it reads the system's
     // font configuration and lists every font, which the first caption would do anyway.
-    const auto fontsAndNetwork = [] {
-        QFontDatabase::families();
-        FillNetworkTables();
-    };
+    const auto listFonts = [] { QFontDatabase::families(); };
     std::optional<std::thread> beside;
     try {
-        beside.emplace(fontsAndNetwork);
+        beside.emplace(listFonts);
     } catch (const std::system_error&) {
         // No thread to be had: the same work, one after the other.
     }
@@ -29,7 +24,7 @@ void PrepareForTheMainWindow() {
     if (beside) {
         beside->join();
     } else {
-        fontsAndNetwork();
+        listFonts();
     }
 }
 

@@ -1,15 +1,13 @@
 // The part of start-up that waits on the system rather than on the program: reading the
-// font configuration, and connecting to the session bus for screen readers; and beside
-// it, the network tables.
+// font configuration, and connecting to the session bus for screen readers.
 #pragma once
 
 namespace kel::gui {
 
-// Lists the installed fonts and fills the network tables on a second thread while this
-// one connects to the session bus; each side takes several milliseconds, the bus mostly in
-// waiting. Returns when both are done, so the second thread has ended before any window
-// exists and everything after runs on this thread alone; the main window then finds the
-// tables filled. Call it once the application object exists.
+// Lists the installed fonts on a second thread while this one connects to the session
+// bus; each side takes several milliseconds, the bus mostly in waiting. Returns when both
+// are done, so the second thread has ended before any window exists and everything after
+// runs on this thread alone. Call it once the application object exists.
 void PrepareForTheMainWindow();
 
 }  // namespace kel::gui
