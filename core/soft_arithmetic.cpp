@@ -41,6 +41,6 @@ bool IsZero(const Value& a) { return a.is_zero(); }
 bool IsNegative(const Value& a) { return a < 0; }
 bool IsNaN(const Value& a) { return boost::multiprecision::isnan(a); }
 bool IsInfinite(const Value& a) { return boost::multiprecision::isinf(a); }
-bool IsFinite(const Value& a) { return !IsNaN(a) && !IsInfinite(a); }
+bool IsFinite(const Value& a) { return boost::multiprecision::isfinite(a); }
 
 }  // namespace kel::soft

@@ -117,7 +117,6 @@ inline bool IsFinite(Value a) {
     return ((classBits & kConditionC0) == 0) & (classBits != 0);
 }
 inline bool IsNaN(Value a) { return std::isnan(a); }
-inline bool IsInfinite(Value a) { return std::isinf(a); }
 
 }  // namespace kel::x87
 

@@ -26,9 +26,10 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    // The clean-map snapshot goes on the clipboard after the window's first paint, or
-    // earlier when any input comes first; then StartUpCompleted is emitted. This takes
-    // both steps at once unless they have been taken.
+    // The network tables are filled and the clean-map snapshot goes on the clipboard after
+    // the window's first paint, or earlier when any input comes first; then
+    // StartUpCompleted is emitted. This takes these steps at once unless they have been
+    // taken.
     void CompleteStartUp();
     bool StartUpComplete() const;
 

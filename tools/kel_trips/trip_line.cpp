@@ -81,17 +81,23 @@ std::string ReadCoordinate(std::string_view text, std::size_t position, std::int
     return {};
 }
 
-TripLine ReadTrip(const SplitValues& split) {
-    std::array<std::int32_t, kValuesPerTrip> coordinates{};
-    for (std::size_t k = 0; k < kValuesPerTrip; ++k) {
-        std::string problem = ReadCoordinate(split.values[k], k + 1, coordinates[k]);
-        if (!problem.empty()) return Malformed(std::move(problem));
-    }
+using Coordinates = std::array<std::int32_t, kValuesPerTrip>;
+
+TripLine TripOf(const Coordinates& coordinates) {
     TripLine line;
     line.kind = LineKind::Trip;
     line.origin = {coordinates[0], coordinates[1]};
     line.destination = {coordinates[2], coordinates[3]};
     return line;
+}
+
+TripLine ReadTrip(const SplitValues& split) {
+    Coordinates coordinates{};
+    for (std::size_t k = 0; k < kValuesPerTrip; ++k) {
+        std::string problem = ReadCoordinate(split.values[k], k + 1, coordinates[k]);
+        if (!problem.empty()) return Malformed(std::move(problem));
+    }
+    return TripOf(coordinates);
 }
 
 // Reads one coordinate of plain digits at `at`, leaving `at` after it; false when there
@@ -113,7 +119,7 @@ bool ReadPlainCoordinate(const char*& at, const char* end, std::int32_t& value) 
 // spaces, read without splitting it first. Any other shape, or a value out of range, is
 // left to the full reading, so this gives the same trips and never a report of its own.
 bool ReadPlainTrip(std::string_view line, TripLine& trip) {
-    std::array<std::int32_t, kValuesPerTrip> coordinates{};
+    Coordinates coordinates{};
     const char* at = line.data();
     const char* const end = line.data() + line.size();
     for (std::size_t k = 0; k < kValuesPerTrip; ++k) {
@@ -123,9 +129,7 @@ bool ReadPlainTrip(std::string_view line, TripLine& trip) {
         }
     }
     if (at != end) return false;
-    trip.kind = LineKind::Trip;
-    trip.origin = {coordinates[0], coordinates[1]};
-    trip.destination = {coordinates[2], coordinates[3]};
+    trip = TripOf(coordinates);
     return true;
 }
 
