@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/failure.h"
+#include "png_chunks.h"
 #include "x11_selection.h"
 
 namespace kel::gui {
@@ -36,27 +37,6 @@ void CheckSize(QSize size) {
 
 bool IsBitmapFormat(const QString& format) {
     return format != kSvgFormat && QImageReader::supportedMimeTypes().contains(format.toLatin1());
-}
-
-// False for PNG data with a chunk that claims more bytes than follow it. libpng takes
-// memory for a chunk's stated length before reading it, so a few hundred hostile bytes
-// could make it ask for gigabytes; such data is corrupt anyway. Other data passes.
-bool PngChunksFitTheData(const QByteArray& bytes) {
-    static const QByteArray kSignature("\x89PNG\r\n\x1a\n", 8);
-    if (!bytes.startsWith(kSignature)) return true;
-    qsizetype at = kSignature.size();
-    while (bytes.size() - at >= 8) {
-        const auto byte = [&](qsizetype i) {
-            return static_cast<quint32>(static_cast<uchar>(bytes[i]));
-        };
-        const quint32 length =
-            byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
-        // Type, data and CRC must all be there.
-        if (length > static_cast<quint64>(bytes.size() - at - 12)) return false;
-        if (bytes.mid(at + 4, 4) == "IEND") return true;
-        at += 12 + static_cast<qsizetype>(length);
-    }
-    return true;
 }
 
 // Decodes encoded bitmap bytes, reading the header first so that a huge picture is refused

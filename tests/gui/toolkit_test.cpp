@@ -23,6 +23,7 @@
 #include "toolkit/failure_report.h"
 #include "toolkit/image_view.h"
 #include "toolkit/picture.h"
+#include "toolkit/png_chunks.h"
 #include "toolkit/program_pixels.h"
 
 using kel::gui::Canvas;
@@ -101,19 +102,21 @@ quint32 Crc32(const QByteArray& bytes) {
     return ~crc;
 }
 
-// The PNG signature, a header chunk claiming the size, and the start of the first data
-// chunk, which is as far as a reader goes to learn the size.
+// The PNG signature, a header chunk claiming the size and one small, whole data chunk:
+// the size it claims is all there is, so nothing may take pixel memory before refusing it.
 QByteArray PngHeaderOnly(qint32 width, qint32 height) {
     QByteArray header;
     QDataStream chunk(&header, QIODevice::WriteOnly);
     chunk.writeRawData("IHDR", 4);
     chunk << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+    const QByteArray data = QByteArray("IDAT") + QByteArray(100, '\0');
     QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
     QDataStream out(&bytes, QIODevice::Append);
     out << quint32(13);
     out.writeRawData(header.constData(), static_cast<int>(header.size()));
     out << Crc32(header) << quint32(100);
-    out.writeRawData("IDAT", 4);
+    out.writeRawData(data.constData(), static_cast<int>(data.size()));
+    out << Crc32(data);
     return bytes;
 }
 
@@ -152,6 +155,8 @@ private slots:
     void oversizedPictureRefusedNamingItsSize_data();
     void oversizedPictureRefusedNamingItsSize();
     void pictureAtSideLimitAccepted();
+    void pngChunkLengthsChecked_data();
+    void pngChunkLengthsChecked();
 
     void pressLandsOnThePixelUnderThePointer_data();
     void pressLandsOnThePixelUnderThePointer();
@@ -323,6 +328,35 @@ void ToolkitTest::canvasReportsWhatItTouched() {
             picture.Bitmap().fill(qRgb(128, 128, 128));
         }
     }
+}
+
+// A chunk's stated length must fit in what follows its header, CRC included, or libpng
+// would take memory for it first; a whole picture and data that is no PNG pass untouched.
+void ToolkitTest::pngChunkLengthsChecked_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("fits");
+    const QByteArray png = Encoded(PalettedPicture(30, 20), "PNG");
+    const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    const QByteArray header = png.left(33);  // the signature and the whole IHDR chunk
+    const auto withChunk = [&](const char* head, qsizetype tailBytes) {
+        return header + QByteArray(head, 8) + QByteArray(tailBytes, 'x');
+    };
+    QTest::newRow("whole png") << png << true;
+    QTest::newRow("not a png") << QByteArray("BM0123456789abcdef") << true;
+    QTest::newRow("signature only") << signature << true;
+    QTest::newRow("short header") << header + QByteArray("\0\0\0", 3) << true;
+    QTest::newRow("empty chunk with crc") << withChunk("\0\0\0\0tEXt", 4) << true;
+    QTest::newRow("data and crc exactly there") << withChunk("\0\0\0\x10tEXt", 0x10 + 4) << true;
+    QTest::newRow("data one byte short") << withChunk("\0\0\0\x10tEXt", 0x10 + 3) << false;
+    QTest::newRow("huge length, crc cut off") << withChunk("\x64\x65\x76\x61tEXt", 3) << false;
+    QTest::newRow("empty chunk, crc cut off") << withChunk("\0\0\0\0tEXt", 0) << false;
+    QTest::newRow("huge length, data cut off") << withChunk("\x7f\xff\xff\xfftEXt", 100) << false;
+}
+
+void ToolkitTest::pngChunkLengthsChecked() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, fits);
+    QCOMPARE(kel::gui::PngChunksFitTheData(bytes), fits);
 }
 
 void ToolkitTest::clipboardWithoutPicture_data() {
