@@ -204,6 +204,7 @@ void TForm1::FormCreate() {
     // on the screen: nothing reads them before the first input, and filled they are a sixth
     // of a megabyte more at the moment the window first appears.
     startUp_ = new AfterFirstPaint(*Image1, [this] {
+        emit RestOfStartUpBegins();
         FillNetworkTables();
         const bool onClipboard = PutCleanMapOnClipboard();
         emit StartUpCompleted();

@@ -26,10 +26,10 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    // The network tables are filled and the clean-map snapshot goes on the clipboard after
-    // the window's first paint, or earlier when any input comes first; then
-    // StartUpCompleted is emitted. This takes these steps at once unless they have been
-    // taken.
+    // After the window's first paint, or earlier when any input comes first,
+    // RestOfStartUpBegins is emitted, the network tables are filled, the clean-map snapshot
+    // goes on the clipboard, and StartUpCompleted is emitted. This takes these steps at
+    // once unless they have been taken.
     void CompleteStartUp();
     bool StartUpComplete() const;
 
@@ -53,6 +53,7 @@ public:
     QWidget& Client();
 
 signals:
+    void RestOfStartUpBegins();
     void StartUpCompleted();
 
 private:

@@ -1,7 +1,8 @@
 // The program: lists the fonts while it connects to the session bus, then creates the
-// main window and shows it. Once its first picture is on the screen, the main window fills
-// the network tables and puts the clean-map snapshot on the clipboard, and the hidden
-// assumptions window is created; all this happens before any input is handled. Runs until the
+// main window and shows it. Once its first picture is on the screen, the windows get the
+// program's icon, the main window fills the network tables and puts the clean-map snapshot
+// on the clipboard, and the hidden assumptions window is created; all this happens before
+// any input is handled. Runs until the
 // main window closes. It takes no arguments and reads no files or settings.
 #include <QApplication>
 #include <memory>
@@ -18,7 +19,7 @@ int main(int argc, char* argv[]) {
     kel::gui::SetDesktopFileName();
 
     kel::gui::TForm1 form1;
-    kel::gui::SetApplicationIconAfterCreating(form1);
+    QObject::connect(&form1, &kel::gui::TForm1::RestOfStartUpBegins, &kel::gui::SetApplicationIcon);
     // Declared after the main window, so destroyed before it: it refers to that window.
     std::unique_ptr<kel::gui::TForm2> form2;
     QObject::connect(&form1, &kel::gui::TForm1::StartUpCompleted, [&] {

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
-#include <QWidget>
 #include <algorithm>
 #include <vector>
 
@@ -99,9 +98,6 @@ void SetDesktopFileName() {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId()));
 }
 
-void SetApplicationIconAfterCreating(QWidget& mainWindow) {
-    mainWindow.winId();
-    QGuiApplication::setWindowIcon(ApplicationIcon());
-}
+void SetApplicationIcon() { QGuiApplication::setWindowIcon(ApplicationIcon()); }
 
 }  // namespace kel::gui

@@ -4,8 +4,6 @@
 
 #include <QIcon>
 
-class QWidget;
-
 namespace kel::gui {
 
 // The reverse-DNS application id, also the name of the desktop entry and the icons.
@@ -18,10 +16,11 @@ QIcon ApplicationIcon();
 // first window is created.
 void SetDesktopFileName();
 
-// Makes the main window's native window, not yet shown, and then gives the icon to every
-// window of the application. Qt sends a window's icon to the X server as it creates the
-// native window and again as the widget takes it over, a third of a megabyte each time; in
-// this order the main window gets it once, still before it is shown.
-void SetApplicationIconAfterCreating(QWidget& mainWindow);
+// Gives the icon to every window of the application, those already on the screen
+// included. Its six sizes are a third of a megabyte for the X server, so the program sets
+// it once the main window's first picture is shown: sent before, the icon would hold that
+// picture back, and a window that already exists is sent it once, not again as its
+// widget takes it over.
+void SetApplicationIcon();
 
 }  // namespace kel::gui

@@ -1,7 +1,7 @@
 // The program as the desktop sees it: its desktop file name, and the icon both windows
 // carry, read back from the X server as a task bar or window manager reads it. The
 // identity is set up in the program's own order: the desktop file name first, the icon
-// once the main window exists and before it is shown.
+// once the main window's first picture is shown, the assumptions window after that.
 #include <QApplication>
 #include <QIcon>
 #include <QProcess>
@@ -23,7 +23,10 @@ private slots:
     void initTestCase() {
         kel::gui::SetDesktopFileName();
         form1_ = std::make_unique<TForm1>();
-        kel::gui::SetApplicationIconAfterCreating(*form1_);
+        connect(form1_.get(), &TForm1::RestOfStartUpBegins, &kel::gui::SetApplicationIcon);
+        form1_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
+        QTRY_VERIFY(form1_->StartUpComplete());
     }
 
     void cleanupTestCase() { form1_.reset(); }
@@ -53,9 +56,7 @@ private slots:
         TForm1& form1 = *owned;
         TForm2 form2(form1);
         form1.SetAssumptionsWindow(&form2);
-        form1.show();
         form2.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form1));
         QVERIFY(QTest::qWaitForWindowExposed(&form2));
         for (QWidget* window : {static_cast<QWidget*>(&form1), static_cast<QWidget*>(&form2)}) {
             const QString icon = NetWmIcon(window->winId());

@@ -22,9 +22,18 @@ for _ in $(seq 1 100); do
 done
 [ -n "$window" ] || { echo "FAIL: '$exec_line' showed no window titled KEL NETWORK DIRADERODU" >&2; exit 1; }
 
-icon=$(xprop -len 100000000 -id "$window" -notype _NET_WM_ICON)
-for size in 16 32 48 64 128 256; do
-  grep -q "Icon ($size x $size)" <<<"$icon" ||
-    { echo "FAIL: window icon lacks ${size}px: ${icon:0:200}" >&2; exit 1; }
+# The icon follows the window's first picture, so it may arrive a moment after the window.
+has_every_size() {
+  local size
+  for size in 16 32 48 64 128 256; do
+    grep -q "Icon ($size x $size)" <<<"$icon" || { missing=$size; return 1; }
+  done
+}
+missing=
+for _ in $(seq 1 100); do
+  icon=$(xprop -len 100000000 -id "$window" -notype _NET_WM_ICON 2>&1) || true
+  has_every_size && break
+  sleep 0.1
 done
+has_every_size || { echo "FAIL: window icon lacks ${missing}px: ${icon:0:200}" >&2; exit 1; }
 echo "'$exec_line' shows its window with its icon"
