@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QFontDatabase>
+#include <malloc.h>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -9,6 +10,10 @@
 namespace kel::gui {
 
 void PrepareForTheMainWindow() {
+    // Every thread takes its memory from the one heap: the font listing here and Qt's bus
+    // thread do little work, and what they freed in arenas of their own would stay
+    // resident for the whole run instead of serving the windows.
+    mallopt(M_ARENA_MAX, 1);
     // Qt's font database is safe to fill from any thread; filling it reads the system's
     // font configuration and lists every font, which the first caption would do anyway.
     const auto listFonts = [] { QFontDatabase::families(); };
