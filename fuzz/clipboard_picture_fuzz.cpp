@@ -9,12 +9,18 @@
 
 #include "core/failure.h"
 #include "toolkit/clipboard.h"
+#include "toolkit/svg_reading.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt's complaints about broken pictures would bury libFuzzer's own report.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static QGuiApplication application(*argc, *argv);
+    kel::gui::UseSvgModuleAt(QStringLiteral(KEL_SVG_MODULE));
+    // Without the module every SVG input would end in the same caught failure, unseen.
+    if (!kel::gui::ReadSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)")) {
+        std::abort();
+    }
     return 0;
 }
 

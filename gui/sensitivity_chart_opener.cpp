@@ -1,48 +1,23 @@
 #include "sensitivity_chart_opener.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
-#include <QStringList>
-
 #include "core/failure.h"
 #include "sensitivity_module_entry.h"
+#include "toolkit/program_module.h"
 
 namespace kel::gui {
 namespace {
 
-struct ModuleChoice {
-    QString overridePath;
-    SensitivityEntry loaded = nullptr;
-};
-
-ModuleChoice& Module() {
-    static ModuleChoice module;
+ProgramModule& Module() {
+    static ProgramModule module(kSensitivityModuleName, kSensitivityEntryName);
     return module;
 }
 
-// Beside the program in a build folder; in its library folder once installed.
-QStringList ModuleCandidates() {
-    if (!Module().overridePath.isEmpty()) return {Module().overridePath};
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString name = QString::fromLatin1(kSensitivityModuleName);
-    return {programFolder.filePath(name), QDir::cleanPath(programFolder.filePath(
-                                              QStringLiteral(KEL_MODULE_DIR_FROM_BIN "/") + name))};
-}
-
-// The module stays loaded once loaded: its windows may outlive the call that opened them.
 SensitivityEntry LoadEntry() {
-    SensitivityEntry& entry = Module().loaded;
-    if (entry != nullptr) return entry;
-    QString problem = QStringLiteral("the chart module is not installed");
-    for (const QString& candidate : ModuleCandidates()) {
-        if (!QFileInfo::exists(candidate)) continue;
-        QLibrary module(candidate);
-        entry = reinterpret_cast<SensitivityEntry>(module.resolve(kSensitivityEntryName));
-        if (entry != nullptr) return entry;
-        problem = module.errorString();
+    QString problem;
+    if (const QFunctionPointer entry = Module().Entry(problem)) {
+        return reinterpret_cast<SensitivityEntry>(entry);
     }
+    if (problem.isEmpty()) problem = QStringLiteral("the chart module is not installed");
     throw Failure("The sensitivity chart cannot be shown: " + problem.toStdString());
 }
 
@@ -50,6 +25,6 @@ SensitivityEntry LoadEntry() {
 
 void OpenSensitivityWindow(const charts::TripSweep& sweep) { LoadEntry()(&sweep); }
 
-void UseSensitivityModuleAt(const QString& path) { Module() = {path, nullptr}; }
+void UseSensitivityModuleAt(const QString& path) { Module().UseFileAt(path); }
 
 }  // namespace kel::gui

@@ -5,13 +5,13 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
-#include <QSvgRenderer>
 #include <chrono>
 #include <memory>
 #include <optional>
 
 #include "core/failure.h"
 #include "png_chunks.h"
+#include "svg_reading.h"
 #include "x11_selection.h"
 
 namespace kel::gui {
@@ -58,9 +58,9 @@ std::optional<Picture> DecodeBitmap(const QByteArray& bytes) {
 
 std::optional<Picture> DecodeSvg(const QByteArray& bytes) {
     if (bytes.size() > kMaxSvgBytes) return std::nullopt;
-    auto renderer = std::make_shared<QSvgRenderer>(bytes);
-    if (!renderer->isValid()) return std::nullopt;
-    return Picture::FromVector(std::move(renderer));
+    std::shared_ptr<const VectorPicture> vector = ReadSvg(bytes);
+    if (!vector) return std::nullopt;
+    return Picture::FromVector(std::move(vector));
 }
 
 std::optional<Picture> QtImage(const QMimeData& data) {

@@ -25,8 +25,9 @@ void PutBitmapOnClipboard(const QImage& bitmap);
 
 // The first format on the clipboard, in the clipboard's own order, that is a bitmap or an
 // SVG picture. Fails with "Invalid clipboard format" when there is none, with
-// "Cannot open clipboard" when the clipboard cannot be read, and with a failure naming the
-// size when the picture is larger than the limits above.
+// "Cannot open clipboard" when the clipboard cannot be read, with a failure naming the
+// size when the picture is larger than the limits above, and with one naming the reason
+// when the SVG module that reads SVG pictures cannot be loaded.
 Picture PictureFromClipboard();
 
 // The picture in bytes offered in a clipboard format (a MIME type such as "image/png"),

@@ -1,7 +1,6 @@
 #include "picture.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace kel::gui {
 
@@ -13,15 +12,15 @@ Picture Picture::FromBitmap(const QImage& image) {
     return picture;
 }
 
-Picture Picture::FromVector(std::shared_ptr<QSvgRenderer> renderer) {
+Picture Picture::FromVector(std::shared_ptr<const VectorPicture> vector) {
     Picture picture;
-    picture.vector_ = std::move(renderer);
+    picture.vector_ = std::move(vector);
     return picture;
 }
 
 QSize Picture::Size() const {
     if (!bitmap_.isNull()) return bitmap_.size();
-    if (vector_) return vector_->defaultSize();
+    if (vector_) return vector_->DesignSize();
     return {};
 }
 
@@ -29,7 +28,7 @@ void Picture::PaintAt(QPainter& painter) const {
     if (!bitmap_.isNull()) {
         painter.drawImage(0, 0, bitmap_);
     } else if (vector_) {
-        vector_->render(&painter, QRectF(QPointF(0, 0), QSizeF(vector_->defaultSize())));
+        vector_->PaintAt(painter);
     }
 }
 

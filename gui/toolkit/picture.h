@@ -6,8 +6,9 @@
 #include <QSize>
 #include <memory>
 
+#include "vector_picture.h"
+
 class QPainter;
-class QSvgRenderer;
 
 namespace kel::gui {
 
@@ -15,7 +16,7 @@ class Picture {
 public:
     Picture() = default;
     static Picture FromBitmap(const QImage& image);
-    static Picture FromVector(std::shared_ptr<QSvgRenderer> renderer);
+    static Picture FromVector(std::shared_ptr<const VectorPicture> vector);
 
     bool IsBitmap() const { return !bitmap_.isNull(); }
     bool IsEmpty() const { return bitmap_.isNull() && !vector_; }
@@ -26,7 +27,7 @@ public:
 
 private:
     QImage bitmap_;
-    std::shared_ptr<QSvgRenderer> vector_;
+    std::shared_ptr<const VectorPicture> vector_;
 };
 
 }  // namespace kel::gui

@@ -32,6 +32,13 @@ add_test(NAME e2e_sensitivity_chart
                  ${PROJECT_SOURCE_DIR}/tests/e2e/sensitivity_chart.py $<TARGET_FILE:KELCPHproj>)
 set_tests_properties(e2e_sensitivity_chart PROPERTIES TIMEOUT 120)
 
+# An SVG picture pasted from another program: the SVG module is found beside the program
+# and loaded.
+add_test(NAME e2e_svg_paste
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh /usr/bin/python3
+                 ${PROJECT_SOURCE_DIR}/tests/e2e/svg_paste.py $<TARGET_FILE:KELCPHproj>)
+set_tests_properties(e2e_svg_paste PROPERTIES TIMEOUT 120)
+
 # Return and keypad Enter on the focused button of either window, as real X keys.
 add_test(NAME e2e_keyboard_buttons
          COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh /usr/bin/python3

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <memory>
 
+#include "toolkit/svg_reading.h"
+
 namespace kel::gui::test {
 
 void PrepareRuntimeDir() {
@@ -19,6 +21,8 @@ void PrepareRuntimeDir() {
         std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kel-gui-test-XXXXXX"));
     if (folder->isValid()) qputenv("XDG_RUNTIME_DIR", folder->path().toLocal8Bit());
 }
+
+void UseSvgModuleAsBuilt() { UseSvgModuleAt(QStringLiteral(KEL_SVG_MODULE)); }
 
 ModalBoxAnswerer::ModalBoxAnswerer() {
     timer_.setInterval(20);

@@ -23,6 +23,9 @@ namespace kel::gui::test {
 // as long as the test keeps runs independent of each other.
 void PrepareRuntimeDir();
 
+// The SVG module as built: test programs do not sit beside it.
+void UseSvgModuleAsBuilt();
+
 // Everything seen of one modal window before it was answered.
 struct SeenBox {
     QString title;
@@ -71,12 +74,13 @@ QString DescribeRgb(QRgb rgb);
 }  // namespace kel::gui::test
 
 // A test main for window tests: offscreen or X11 as the environment says, Fusion as the
-// program uses, a private runtime folder.
+// program uses, a private runtime folder, the SVG module as built.
 #define KEL_GUI_TEST_MAIN(TestClass)                      \
     int main(int argc, char** argv) {                     \
         kel::gui::test::PrepareRuntimeDir();              \
         QApplication application(argc, argv);             \
         QApplication::setStyle(QStringLiteral("Fusion")); \
+        kel::gui::test::UseSvgModuleAsBuilt();            \
         TestClass test;                                   \
         QTEST_SET_MAIN_SOURCE_PATH                        \
         return QTest::qExec(&test, argc, argv);           \

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResource>
+#include <QTemporaryFile>
 #include <QTest>
 #include <functional>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "toolkit/picture.h"
 #include "toolkit/png_chunks.h"
 #include "toolkit/program_pixels.h"
+#include "toolkit/svg_reading.h"
 
 using kel::gui::Canvas;
 using kel::gui::Picture;
@@ -148,6 +150,7 @@ private slots:
     void clipboardWithoutPicture_data();
     void clipboardWithoutPicture();
     void svgBecomesVectorPicture();
+    void svgWithoutItsModuleFailsNamingWhy();
     void encodedBitmapBecomesPictureOfItsOwnSize_data();
     void encodedBitmapBecomesPictureOfItsOwnSize();
     void firstPictureFormatWins_data();
@@ -384,12 +387,43 @@ void ToolkitTest::clipboardWithoutPicture() {
              QString::fromLatin1(kel::gui::kInvalidClipboardFormatMessage));
 }
 
+// Read by the SVG module, painted at its own size from the top-left corner.
 void ToolkitTest::svgBecomesVectorPicture() {
     PutOnClipboard({{kSvgFormat, SvgBytes(120, 80)}});
     const Picture picture = kel::gui::PictureFromClipboard();
     QVERIFY(!picture.IsBitmap());
     QVERIFY(!picture.IsEmpty());
     QCOMPARE(picture.Size(), QSize(120, 80));
+    QImage painted(150, 100, QImage::Format_RGB32);
+    painted.fill(Qt::white);
+    QPainter painter(&painted);
+    picture.PaintAt(painter);
+    painter.end();
+    QCOMPARE(RgbAt(painted, {0, 0}), Rgb(0, 0, 255));
+    QCOMPARE(RgbAt(painted, {119, 79}), Rgb(0, 0, 255));
+    QCOMPARE(RgbAt(painted, {120, 40}), Rgb(255, 255, 255));
+    QCOMPARE(RgbAt(painted, {60, 80}), Rgb(255, 255, 255));
+}
+
+// Without its module an SVG picture is not mistaken for no picture: the failure says why.
+void ToolkitTest::svgWithoutItsModuleFailsNamingWhy() {
+    QTemporaryFile notALibrary;
+    QVERIFY(notALibrary.open());
+    notALibrary.write("not a shared library");
+    notALibrary.close();
+    PutOnClipboard({{kSvgFormat, SvgBytes(120, 80)}});
+    const QString prefix = QStringLiteral("The SVG picture on the clipboard cannot be read: ");
+
+    kel::gui::UseSvgModuleAt(QStringLiteral("/nonexistent/kel-svg.so"));
+    const std::optional<QString> missing = FailureOf([] { kel::gui::PictureFromClipboard(); });
+    kel::gui::UseSvgModuleAt(notALibrary.fileName());
+    const std::optional<QString> broken = FailureOf([] { kel::gui::PictureFromClipboard(); });
+    kel::gui::test::UseSvgModuleAsBuilt();
+
+    QCOMPARE(missing, prefix + QStringLiteral("the SVG module is not installed"));
+    QVERIFY2(broken && broken->startsWith(prefix) && broken->size() > prefix.size(),
+             qPrintable(broken.value_or(QStringLiteral("no failure"))));
+    QCOMPARE(kel::gui::PictureFromClipboard().Size(), QSize(120, 80));
 }
 
 void ToolkitTest::encodedBitmapBecomesPictureOfItsOwnSize_data() {

@@ -2,8 +2,8 @@
 # Builds the Debian package of a build folder and checks it as an installer would see it:
 # the desktop entry and the metadata validate cleanly, lintian finds no errors, the
 # package holds exactly the files the install rules install, and kel-trips runs from
-# the unpacked package, as does the desktop program from its menu entry's command, and
-# its sensitivity chart.
+# the unpacked package, as does the desktop program from its menu entry's command, its
+# sensitivity chart and its SVG module.
 #
 # usage: check_package.sh BUILD_DIR APP_ID
 set -euo pipefail
@@ -72,8 +72,12 @@ man -l "$root/usr/share/man/man1/kel-trips.1.gz" 2>/dev/null | grep -q 'EXAMPLES
 # The program from its menu entry's command, on a private X display.
 "$(dirname "$0")/../../scripts/with-xvfb.sh" "$(dirname "$0")/check_program_window.sh" \
   "$desktop" "$root/usr/bin" || fail "the program from the menu entry"
-# The unpacked program finds its chart module where the package put it.
+# The unpacked program finds its modules where the package put them: the chart module,
+# then the SVG module.
 "$(dirname "$0")/../../scripts/with-xvfb.sh" /usr/bin/python3 \
   "$(dirname "$0")/../e2e/sensitivity_chart.py" "$root/usr/bin/KELCPHproj" ||
   fail "the sensitivity chart from the unpacked program"
+"$(dirname "$0")/../../scripts/with-xvfb.sh" /usr/bin/python3 \
+  "$(dirname "$0")/../e2e/svg_paste.py" "$root/usr/bin/KELCPHproj" ||
+  fail "an SVG picture pasted into the unpacked program"
 echo "package checked: $deb"

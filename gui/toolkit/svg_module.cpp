@@ -1,0 +1,35 @@
+// The SVG module: Qt SVG is loaded with it when an SVG picture is first pasted, not at
+// every start of the program.
+#include <QByteArray>
+#include <QPainter>
+#include <QRectF>
+#include <QSvgRenderer>
+#include <memory>
+
+#include "svg_module_entry.h"
+
+namespace kel::gui {
+namespace {
+
+class SvgPicture final : public VectorPicture {
+public:
+    explicit SvgPicture(const QByteArray& bytes) : renderer_(bytes) {}
+    bool IsValid() const { return renderer_.isValid(); }
+    QSize DesignSize() const override { return renderer_.defaultSize(); }
+    void PaintAt(QPainter& painter) const override {
+        // Rendering changes nothing the picture holds, but Qt does not mark it const.
+        auto& renderer = const_cast<QSvgRenderer&>(renderer_);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(renderer.defaultSize())));
+    }
+
+private:
+    QSvgRenderer renderer_;
+};
+
+}  // namespace
+}  // namespace kel::gui
+
+extern "C" Q_DECL_EXPORT kel::gui::VectorPicture* kel_read_svg(const char* bytes, qsizetype size) {
+    auto picture = std::make_unique<kel::gui::SvgPicture>(QByteArray(bytes, size));
+    return picture->IsValid() ? picture.release() : nullptr;
+}
