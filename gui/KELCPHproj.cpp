@@ -2,8 +2,8 @@
 // main window and shows it. Once its first picture is on the screen, the windows get the
 // program's icon, the main window fills the network tables and puts the clean-map snapshot
 // on the clipboard, and the hidden assumptions window is created; all this happens before
-// any input is handled. Runs until the
-// main window closes. It takes no arguments and reads no files or settings.
+// any input is handled. Runs until the main window closes. It takes no arguments and reads
+// no files or settings.
 #include <QApplication>
 #include <memory>
 
@@ -13,6 +13,7 @@
 #include "start_up_preparation.h"
 
 int main(int argc, char* argv[]) {
+    kel::gui::ShareOneHeapAmongThreads();
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     kel::gui::PrepareForTheMainWindow();

@@ -19,8 +19,7 @@ void SetDesktopFileName();
 // Gives the icon to every window of the application, those already on the screen
 // included. Its six sizes are a third of a megabyte for the X server, so the program sets
 // it once the main window's first picture is shown: sent before, the icon would hold that
-// picture back, and a window that already exists is sent it once, not again as its
-// widget takes it over.
+// picture back. Set after the main window exists, it goes to the X server once for it.
 void SetApplicationIcon();
 
 }  // namespace kel::gui

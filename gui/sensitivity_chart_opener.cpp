@@ -1,6 +1,5 @@
 #include "sensitivity_chart_opener.h"
 
-#include "core/failure.h"
 #include "sensitivity_module_entry.h"
 #include "toolkit/program_module.h"
 
@@ -8,22 +7,17 @@ namespace kel::gui {
 namespace {
 
 ProgramModule& Module() {
-    static ProgramModule module(kSensitivityModuleName, kSensitivityEntryName);
+    static ProgramModule module(
+        kSensitivityModuleName, kSensitivityEntryName,
+        "The sensitivity chart cannot be shown: ", "the chart module is not installed");
     return module;
-}
-
-SensitivityEntry LoadEntry() {
-    QString problem;
-    if (const QFunctionPointer entry = Module().Entry(problem)) {
-        return reinterpret_cast<SensitivityEntry>(entry);
-    }
-    if (problem.isEmpty()) problem = QStringLiteral("the chart module is not installed");
-    throw Failure("The sensitivity chart cannot be shown: " + problem.toStdString());
 }
 
 }  // namespace
 
-void OpenSensitivityWindow(const charts::TripSweep& sweep) { LoadEntry()(&sweep); }
+void OpenSensitivityWindow(const charts::TripSweep& sweep) {
+    reinterpret_cast<SensitivityEntry>(Module().Entry())(&sweep);
+}
 
 void UseSensitivityModuleAt(const QString& path) { Module().UseFileAt(path); }
 

@@ -1,19 +1,23 @@
 #include "start_up_preparation.h"
 
+#include <malloc.h>
+
 #include <QAccessible>
 #include <QFontDatabase>
-#include <malloc.h>
 #include <optional>
 #include <system_error>
 #include <thread>
 
 namespace kel::gui {
 
-void PrepareForTheMainWindow() {
-    // Every thread takes its memory from the one heap: the font listing here and Qt's bus
-    // thread do little work, and what they freed in arenas of their own would stay
-    // resident for the whole run instead of serving the windows.
+void ShareOneHeapAmongThreads() {
+    // Qt's X event reader, its bus thread and the font listing below do little work each;
+    // what they freed in malloc arenas of their own would stay resident for the whole run
+    // instead of serving the windows.
     mallopt(M_ARENA_MAX, 1);
+}
+
+void PrepareForTheMainWindow() {
     // Qt's font database is safe to fill from any thread; filling it reads the system's
     // font configuration and lists every font, which the first caption would do anyway.
     const auto listFonts = [] { QFontDatabase::families(); };

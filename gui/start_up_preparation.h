@@ -1,8 +1,13 @@
 // The part of start-up that waits on the system rather than on the program: reading the
-// font configuration, and connecting to the session bus for screen readers.
+// font configuration, and connecting to the session bus for screen readers; and the one
+// heap the program's threads share.
 #pragma once
 
 namespace kel::gui {
+
+// Makes every thread started from now on take its memory from the one heap the main thread
+// uses. Call it first thing, before the application object starts Qt's threads.
+void ShareOneHeapAmongThreads();
 
 // Lists the installed fonts on a second thread while this one connects to the session
 // bus; each side takes several milliseconds, the bus mostly in waiting. Returns when both

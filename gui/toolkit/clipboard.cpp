@@ -11,6 +11,7 @@
 
 #include "core/failure.h"
 #include "png_chunks.h"
+#include "program_module.h"
 #include "svg_reading.h"
 #include "x11_selection.h"
 
@@ -74,6 +75,29 @@ bool IsPictureFormat(const QString& format) {
     return format == kSvgFormat || format == kQtImageFormat || IsBitmapFormat(format);
 }
 
+// The formats are tried in the clipboard's order. One that needs a module that cannot be
+// loaded is passed over for the formats after it; that failure is reported only when none
+// of them holds a picture either.
+class FormatSearch {
+public:
+    template <typename Read>
+    std::optional<Picture> Try(const Read& read) {
+        try {
+            return read();
+        } catch (const ModuleUnavailable& failure) {
+            if (!unavailable_) unavailable_ = failure;
+            return std::nullopt;
+        }
+    }
+    [[noreturn]] void NothingFound() const {
+        if (unavailable_) throw *unavailable_;
+        throw Failure(kInvalidClipboardFormatMessage);
+    }
+
+private:
+    std::optional<ModuleUnavailable> unavailable_;
+};
+
 // Another program's clipboard on X11, read with one deadline for everything: an owner
 // that does not answer makes the clipboard one that cannot be opened.
 Picture PictureFromForeignClipboard(X11SelectionReader& reader) {
@@ -81,6 +105,7 @@ Picture PictureFromForeignClipboard(X11SelectionReader& reader) {
     if (targets.outcome == X11SelectionReader::Outcome::NoAnswer) {
         throw Failure(kCannotOpenClipboardMessage);
     }
+    FormatSearch search;
     for (const QString& format : targets.names) {
         if (!IsPictureFormat(format)) continue;
         const qsizetype limit = format == kSvgFormat ? kMaxSvgBytes : kMaxEncodedBytes;
@@ -89,9 +114,12 @@ Picture PictureFromForeignClipboard(X11SelectionReader& reader) {
             throw Failure(kCannotOpenClipboardMessage);
         }
         if (data.outcome != X11SelectionReader::Outcome::Answered) continue;
-        if (std::optional<Picture> picture = PictureFromBytes(format, data.bytes)) return *picture;
+        if (std::optional<Picture> picture =
+                search.Try([&] { return PictureFromBytes(format, data.bytes); })) {
+            return *picture;
+        }
     }
-    throw Failure(kInvalidClipboardFormatMessage);
+    search.NothingFound();
 }
 
 // Qt answers from memory when this program owns the clipboard; on X11 another owner is
@@ -131,10 +159,14 @@ Picture PictureFromClipboard() {
     }
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr) throw Failure(kCannotOpenClipboardMessage);
+    FormatSearch search;
     for (const QString& format : data->formats()) {
-        if (std::optional<Picture> picture = PictureInFormat(*data, format)) return *picture;
+        if (std::optional<Picture> picture =
+                search.Try([&] { return PictureInFormat(*data, format); })) {
+            return *picture;
+        }
     }
-    throw Failure(kInvalidClipboardFormatMessage);
+    search.NothingFound();
 }
 
 }  // namespace kel::gui

@@ -27,7 +27,8 @@ void PutBitmapOnClipboard(const QImage& bitmap);
 // SVG picture. Fails with "Invalid clipboard format" when there is none, with
 // "Cannot open clipboard" when the clipboard cannot be read, with a failure naming the
 // size when the picture is larger than the limits above, and with one naming the reason
-// when the SVG module that reads SVG pictures cannot be loaded.
+// when an SVG picture cannot be read for want of the SVG module and no later format holds
+// a picture.
 Picture PictureFromClipboard();
 
 // The picture in bytes offered in a clipboard format (a MIME type such as "image/png"),

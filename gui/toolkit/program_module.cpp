@@ -5,14 +5,18 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
+#include <utility>
 
 namespace kel::gui {
 
-ProgramModule::ProgramModule(const char* fileName, const char* entryName)
-    : fileName_(QString::fromLatin1(fileName)), entryName_(entryName) {}
+ProgramModule::ProgramModule(const char* fileName, const char* entryName, std::string unavailable,
+                             std::string absent)
+    : fileName_(QString::fromLatin1(fileName)),
+      entryName_(entryName),
+      unavailable_(std::move(unavailable)),
+      absent_(std::move(absent)) {}
 
-QFunctionPointer ProgramModule::Entry(QString& problem) {
-    problem.clear();
+QFunctionPointer ProgramModule::Entry() {
     if (entry_ != nullptr) return entry_;
     const QDir programFolder(QCoreApplication::applicationDirPath());
     const QStringList candidates =
@@ -21,14 +25,15 @@ QFunctionPointer ProgramModule::Entry(QString& problem) {
             : QStringList{programFolder.filePath(fileName_),
                           QDir::cleanPath(programFolder.filePath(
                               QStringLiteral(KEL_MODULE_DIR_FROM_BIN "/") + fileName_))};
+    std::string problem = absent_;
     for (const QString& candidate : candidates) {
         if (!QFileInfo::exists(candidate)) continue;
         QLibrary module(candidate);
         entry_ = module.resolve(entryName_);
         if (entry_ != nullptr) return entry_;
-        problem = module.errorString();
+        problem = module.errorString().toStdString();
     }
-    return nullptr;
+    throw ModuleUnavailable(unavailable_ + problem);
 }
 
 void ProgramModule::UseFileAt(const QString& path) {

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSvgRenderer>
 #include <memory>
+#include <type_traits>
 
 #include "svg_module_entry.h"
 
@@ -17,13 +18,12 @@ public:
     bool IsValid() const { return renderer_.isValid(); }
     QSize DesignSize() const override { return renderer_.defaultSize(); }
     void PaintAt(QPainter& painter) const override {
-        // Rendering changes nothing the picture holds, but Qt does not mark it const.
-        auto& renderer = const_cast<QSvgRenderer&>(renderer_);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(renderer.defaultSize())));
+        renderer_.render(&painter, QRectF(QPointF(0, 0), QSizeF(renderer_.defaultSize())));
     }
 
 private:
-    QSvgRenderer renderer_;
+    // Rendering changes nothing the picture holds, but Qt does not mark it const.
+    mutable QSvgRenderer renderer_;
 };
 
 }  // namespace
@@ -33,3 +33,5 @@ extern "C" Q_DECL_EXPORT kel::gui::VectorPicture* kel_read_svg(const char* bytes
     auto picture = std::make_unique<kel::gui::SvgPicture>(QByteArray(bytes, size));
     return picture->IsValid() ? picture.release() : nullptr;
 }
+static_assert(std::is_same_v<decltype(&kel_read_svg), kel::gui::SvgEntry>,
+              "the program calls the entry through SvgEntry");

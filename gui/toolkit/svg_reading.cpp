@@ -1,6 +1,5 @@
 #include "svg_reading.h"
 
-#include "core/failure.h"
 #include "program_module.h"
 #include "svg_module_entry.h"
 
@@ -8,19 +7,16 @@ namespace kel::gui {
 namespace {
 
 ProgramModule& Module() {
-    static ProgramModule module(kSvgModuleName, kSvgEntryName);
+    static ProgramModule module(
+        kSvgModuleName, kSvgEntryName,
+        "The SVG picture on the clipboard cannot be read: ", "the SVG module is not installed");
     return module;
 }
 
 }  // namespace
 
 std::shared_ptr<const VectorPicture> ReadSvg(const QByteArray& bytes) {
-    QString problem;
-    const auto read = reinterpret_cast<SvgEntry>(Module().Entry(problem));
-    if (read == nullptr) {
-        if (problem.isEmpty()) problem = QStringLiteral("the SVG module is not installed");
-        throw Failure("The SVG picture on the clipboard cannot be read: " + problem.toStdString());
-    }
+    const auto read = reinterpret_cast<SvgEntry>(Module().Entry());
     return std::shared_ptr<const VectorPicture>(read(bytes.constData(), bytes.size()));
 }
 

@@ -10,8 +10,8 @@
 
 namespace kel::gui {
 
-// The picture the bytes describe; null when they are not an SVG picture. Fails, naming
-// the reason, when the SVG module cannot be loaded.
+// The picture the bytes describe; null when they are not an SVG picture. Fails with
+// ModuleUnavailable, naming the reason, when the SVG module cannot be loaded.
 std::shared_ptr<const VectorPicture> ReadSvg(const QByteArray& bytes);
 
 // Loads the SVG module from this file instead of the program's own folders: for running

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """An SVG picture another program holds on the clipboard replaces the map on "New O/D".
 
-On the current X display (with a session bus): starts PROGRAM, clicks an origin so that
-"New O/D" shows, lets xclip own the clipboard with an SVG picture and presses "New O/D".
+On the current X display (with a session bus): starts PROGRAM, waits for its start-up
+snapshot on the clipboard, lets xclip take the clipboard over with an SVG picture and
+presses "New O/D".
 The map must then show the picture: the SVG module is found and loaded, whether the
 program runs from its build folder or from an installed package.
 
@@ -20,13 +21,13 @@ import pyatspi
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from assumptions_accessibility import (  # noqa: E402
-    MAIN_TITLE, PATIENCE_SECONDS, RAIL_ORIGIN, Failure, click, drive, find_application,
-    find_control, find_window, poll, press, showing)
+    MAIN_TITLE, PATIENCE_SECONDS, Failure, drive, find_application, find_control,
+    find_window, poll, press)
 
 CYAN = (0, 255, 255)
 SVG = (b'<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">'
        b'<rect width="400" height="300" fill="#00ffff"/></svg>')
-# Inside the picture once pasted, and on the map away from the origin's marker.
+# On the map, inside the picture once pasted.
 PROBE = (100, 100)
 
 
@@ -46,8 +47,8 @@ def run(program):
     new_od = find_control(application, pyatspi.ROLE_PUSH_BUTTON, "New O/D")
     if pixel(main_window, PROBE) == CYAN:
         raise Failure("the map is cyan before anything was pasted")
-    click(main_window, RAIL_ORIGIN)
-    poll("the New O/D button", lambda: showing(new_od))
+    # The program puts its snapshot on the clipboard once started; xclip must come after.
+    poll("the program's snapshot on the clipboard", lambda: "image/png" in clipboard_targets())
     with tempfile.NamedTemporaryFile(suffix=".svg") as picture:
         picture.write(SVG)
         picture.flush()
@@ -56,7 +57,7 @@ def run(program):
                                   "image/svg+xml", "-i", picture.name],
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            poll("xclip owning the clipboard", lambda: clipboard_targets() != "")
+            poll("xclip owning the clipboard", lambda: "image/png" not in clipboard_targets())
             press(new_od)
             poll("the SVG picture on the map", lambda: pixel(main_window, PROBE) == CYAN)
         finally:
@@ -67,7 +68,7 @@ def run(program):
 def clipboard_targets():
     return subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"],
                           capture_output=True, text=True, timeout=PATIENCE_SECONDS,
-                          check=False).stdout
+                          check=False).stdout.split()
 
 
 def main():

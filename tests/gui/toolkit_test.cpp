@@ -405,7 +405,8 @@ void ToolkitTest::svgBecomesVectorPicture() {
     QCOMPARE(RgbAt(painted, {60, 80}), Rgb(255, 255, 255));
 }
 
-// Without its module an SVG picture is not mistaken for no picture: the failure says why.
+// Without its module an SVG picture is not mistaken for no picture: the failure says why,
+// unless a later format holds a picture.
 void ToolkitTest::svgWithoutItsModuleFailsNamingWhy() {
     QTemporaryFile notALibrary;
     QVERIFY(notALibrary.open());
@@ -418,11 +419,16 @@ void ToolkitTest::svgWithoutItsModuleFailsNamingWhy() {
     const std::optional<QString> missing = FailureOf([] { kel::gui::PictureFromClipboard(); });
     kel::gui::UseSvgModuleAt(notALibrary.fileName());
     const std::optional<QString> broken = FailureOf([] { kel::gui::PictureFromClipboard(); });
+    PutOnClipboard({{kSvgFormat, SvgBytes(120, 80)},
+                    {kPngFormat, Encoded(PalettedPicture(30, 20), "PNG")}});
+    const Picture later = kel::gui::PictureFromClipboard();
     kel::gui::test::UseSvgModuleAsBuilt();
 
     QCOMPARE(missing, prefix + QStringLiteral("the SVG module is not installed"));
     QVERIFY2(broken && broken->startsWith(prefix) && broken->size() > prefix.size(),
              qPrintable(broken.value_or(QStringLiteral("no failure"))));
+    QVERIFY(later.IsBitmap());
+    QCOMPARE(later.Size(), QSize(30, 20));
     QCOMPARE(kel::gui::PictureFromClipboard().Size(), QSize(120, 80));
 }
 

@@ -62,6 +62,8 @@ for size in 16 32 48 64 128 256; do
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || fail "icon $icon is not ${size}px"
 done
 
+# Qt SVG stays out of every start: only the SVG module links it.
+readelf -d "$root/usr/bin/KELCPHproj" | grep -q 'libQt6Svg' && fail "KELCPHproj links Qt SVG"
 # The unpacked kel-trips computes the sample rail trip, and its manual page reads.
 row=$(printf '160 690 470 160\n' | "$root/usr/bin/kel-trips" | tail -1)
 [ "$row" = "160,690,470,160,1,54,010203040506141829364354,Rail,42796,1465,1154,3143,47308,65,34,29,39,2846,722,347," ] ||
