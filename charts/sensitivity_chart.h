@@ -1,45 +1,59 @@
-// The sensitivity chart of one trip: travel time and energy per passenger by car, kel and
-// maxi-kel against one assumption, in two panels over the same axis of values.
+// The sensitivity chart of one trip, worked out from its sweep: what it shows and where,
+// in whole numbers, before anything is drawn. Travel time and energy per passenger by
+// car, kel and maxi-kel in two panels over one axis of the swept values, the value in use
+// marked with the three modes' figures there, and notes on what the lines leave out.
 #pragma once
 
-#include <QGraphicsScene>
-#include <QSize>
-#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "charts/chart_axis.h"
 #include "charts/trip_sweep.h"
 
 namespace kel::charts {
 
-// The chart laid out for a picture of the given size.
-class SensitivityScene : public QGraphicsScene {
-public:
-    SensitivityScene(const TripSweep& sweep, QSize size);
-
-    // The series drawn, for checking them against the sweep: per panel and mode the points
-    // (value, figure) in order, gaps where a figure is missing.
-    struct Line {
-        QString name;
-        QList<QList<QPointF>> runs;  // unbroken stretches
-    };
-    const QList<Line>& TimeLines() const { return timeLines_; }
-    const QList<Line>& EnergyLines() const { return energyLines_; }
-    QString Title() const { return title_; }
-    QString Note() const { return note_; }
-
-private:
-    QList<Line> timeLines_;
-    QList<Line> energyLines_;
-    QString title_;
-    QString note_;
+struct ChartPoint {
+    std::int64_t value = 0;
+    std::int64_t figure = 0;
 };
 
-// Writes the chart to path as SVG (".svg") or PNG (".png"); the error, or empty.
-QString SaveChart(const TripSweep& sweep, QSize size, const QString& path);
+struct ChartLine {
+    std::string name;    // "car", "kel", "maxi-kel", "kel on-line"
+    std::string colour;  // "#rrggbb", told apart by colour-blind readers too
+    std::string dashes;  // an SVG dash pattern, empty for a solid line: readable in grey
+    int widthTenths = 25;
+    std::vector<std::vector<ChartPoint>> runs;  // unbroken stretches, in sweep order
+};
 
-// The caption of the swept parameter's field, which titles the axis of values.
-QString ParameterCaption(const TripSweep& sweep);
+// A mode's figure at the value in use, labelled beside the mark.
+struct InUseFigure {
+    std::string text;  // "car 65 min", "kel 0,356 l"
+    std::string colour;
+    std::int64_t figure = 0;
+};
 
-// The title naming the trip: its kind, junctions and lengths.
-QString TripTitle(const TripSweep& sweep);
+struct ChartPanel {
+    std::string title;  // "Travel time [min]"
+    ChartAxis axis;
+    std::vector<ChartLine> lines;
+    std::vector<InUseFigure> inUse;
+    bool cut = false;  // some figure lies above the axis and is cut off at its top
+};
+
+struct SensitivityChart {
+    std::string title;         // the trip: kind, points, junctions and lengths
+    std::string valueCaption;  // the swept field's caption, under the axis of values
+    ChartAxis valueAxis;
+    std::optional<std::int64_t> valueInUse;  // marked when it lies on the axis
+    std::vector<ChartPanel> panels;          // time, then energy; none without figures
+    std::vector<std::string> notes;
+};
+
+SensitivityChart BuildSensitivityChart(const TripSweep& sweep);
+
+// The title naming the trip: its kind, points, junctions and lengths.
+std::string TripTitle(const TripSweep& sweep);
 
 }  // namespace kel::charts

@@ -76,10 +76,12 @@ TripSweep SweepTrip(MapPoint origin, MapPoint destination, const AssumptionSet& 
         atValue.Set(parameter, value);
         TripState computed = trip;
         sweep.points.push_back(PointAt(computed, sweep.kind, atValue, value));
-        // The road length is the first figure worked out and the same under any
-        // assumptions, so every calculation has it, even one that fails.
-        sweep.roadMetres = computed.RoadLength;
     }
+    TripState atValueInUse = trip;
+    sweep.inUse = PointAt(atValueInUse, sweep.kind, assumptions, sweep.valueInUse);
+    // The road length is the first figure worked out and the same under any assumptions,
+    // so every calculation has it, even one that fails.
+    sweep.roadMetres = atValueInUse.RoadLength;
     if (sweep.kind == TripKind::RoadOnly) sweep.railMetres = 0;
     return sweep;
 }

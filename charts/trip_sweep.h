@@ -31,10 +31,13 @@ struct TripSweep {
     std::int32_t roadMetres = 0, railMetres = 0;
     std::string planFailure;  // set when the trip itself cannot be planned
     std::vector<SweepPoint> points;
+    // The figures at the value in use, whether or not it is among the values swept.
+    std::optional<SweepPoint> inUse;
 };
 
 // The trip from origin to destination under the assumptions, with the parameter set to
-// each of the values in turn. A bicycle trip, or one that cannot be planned, has no points.
+// each of the values in turn. A bicycle trip, or one that cannot be planned, has no points
+// and no figures in use.
 TripSweep SweepTrip(MapPoint origin, MapPoint destination, const AssumptionSet& assumptions,
                     Parameter parameter, const std::vector<std::int32_t>& values);
 

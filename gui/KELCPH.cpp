@@ -129,11 +129,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
 QWidget& TForm1::Client() { return *client_; }
 
+QRect TForm1::ControlsOnScreen() const {
+    QRect controls;
+    for (const QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != Image1 && control != Edit9) controls |= control->geometry();
+    }
+    return QRect(client_->mapToGlobal(controls.topLeft()), controls.size());
+}
+
 void TForm1::BuildControls() {
     scroll_ = AddScrollArea(*this);
 
     client_ = new ClientArea(
-        nullptr, [this](QPoint p) { Guarded([&] { Image1MouseDown(p); }); },
+        nullptr, [this](QPoint p) { Guarded(this, [&] { Image1MouseDown(p); }); },
         [this](QSize size) {
             if (Image1 != nullptr) Image1->setGeometry(0, 0, size.width(), kMapHeight);
         });
@@ -151,7 +159,7 @@ void TForm1::BuildControls() {
     Image1->setGeometry(0, 0, kWindowClientSize.width(), kMapHeight);
     Image1->SetPicture(Picture::FromBitmap(MapPicture()));
     connect(Image1, &ImageView::Pressed, this,
-            [this](QPoint p) { Guarded([&] { Image1MouseDown(p); }); });
+            [this](QPoint p) { Guarded(this, [&] { Image1MouseDown(p); }); });
 
     for (const LabelLayout& layout : kLabels) {
         auto* label = new CaptionLabel(QString::fromLatin1(layout.caption), client_);
@@ -174,9 +182,10 @@ void TForm1::BuildControls() {
     Edit9->hide();
     edits_[8] = Edit9;
 
-    connect(Rute, &QPushButton::clicked, this, [this] { Guarded([&] { RuteClick(); }); });
-    connect(Ny, &QPushButton::clicked, this, [this] { Guarded([&] { NyClick(); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([&] { Button1Click(); }); });
+    connect(Rute, &QPushButton::clicked, this, [this] { Guarded(this, [&] { RuteClick(); }); });
+    connect(Ny, &QPushButton::clicked, this, [this] { Guarded(this, [&] { NyClick(); }); });
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { Guarded(this, [&] { Button1Click(); }); });
 
     // Tab order: "New O/D", "Show Route", Edit1..Edit8, "ASSUMPTIONS", the notice.
     QWidget* previous = Ny;
@@ -223,7 +232,7 @@ bool TForm1::StartUpComplete() const { return startUp_->HasStarted(); }
 // failure is reported (false); the rest of start-up has run already.
 bool TForm1::PutCleanMapOnClipboard() {
     bool done = false;
-    Guarded([&] {
+    Guarded(this, [&] {
         QImage snapshot = CaptureClientArea(*client_, kWindowClientSize);
         DrawHiddenControl(*Button1, snapshot);
         PutBitmapOnClipboard(snapshot);
@@ -308,12 +317,24 @@ void TForm1::WriteFigures(TripKind kind) {
     ComputeFigures(kind, trip_, assumptions, sink);
 }
 
+// Announced after every "Show Route", the same trip again included: the charts that follow
+// it then also take up the assumptions as "Show Route" read them.
+void TForm1::SetShownTrip(std::optional<ShownTrip> trip) {
+    lastShown_ = trip;
+    emit TripShown(lastShown_);
+}
+
 void TForm1::RuteClick() {
     CompleteStartUp();
     HideNoticeShowAssumptionsButton();
-    lastShown_.reset();
-    const TripKind kind = PlanTrip(trip_);
-    lastShown_ = ShownTrip{trip_.OriginPoint, trip_.DestinationPoint, kind};
+    TripKind kind{};
+    try {
+        kind = PlanTrip(trip_);
+    } catch (...) {
+        SetShownTrip(std::nullopt);
+        throw;
+    }
+    SetShownTrip(ShownTrip{trip_.OriginPoint, trip_.DestinationPoint, kind});
     if (kind == TripKind::Bicycle) {
         Edit9->show();
         return;
@@ -328,7 +349,7 @@ void TForm1::RuteClick() {
 }
 
 void TForm1::Refresh() {
-    Guarded([&] {
+    Guarded(this, [&] {
         CompleteStartUp();
         HideNoticeShowAssumptionsButton();
         const std::optional<TripKind> kind = ReclassifyTrip(trip_);
@@ -345,7 +366,7 @@ void TForm1::Refresh() {
 void TForm1::NyClick() {
     CompleteStartUp();
     Image1->SetPicture(PictureFromClipboard());
-    lastShown_.reset();
+    SetShownTrip(std::nullopt);
     trip_.OriginSet = false;
     trip_.DestinationSet = false;
     for (int i = 0; i < 8; ++i) edits_[i]->clear();

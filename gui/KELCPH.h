@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/trip_state.h"
+#include "shown_trip.h"
 #include "toolkit/image_view.h"
 
 class QLabel;
@@ -43,18 +44,20 @@ public:
 
     // The trip the last "Show Route" planned, until "New O/D" clears the map: what a
     // sensitivity chart is drawn for. Empty before any, or when planning failed.
-    struct ShownTrip {
-        MapPoint origin;
-        MapPoint destination;
-        TripKind kind;
-    };
     const std::optional<ShownTrip>& LastShownTrip() const { return lastShown_; }
     ImageView& Map() { return *Image1; }
     QWidget& Client();
 
+    // Where the buttons and figure fields are on the screen, for windows that open beside
+    // them rather than over them.
+    QRect ControlsOnScreen() const;
+
 signals:
     void RestOfStartUpBegins();
     void StartUpCompleted();
+    // The trip on show has changed: planned by "Show Route" (empty when planning failed)
+    // or cleared by "New O/D".
+    void TripShown(const std::optional<kel::gui::ShownTrip>& trip);
 
 private:
     void BuildControls();
@@ -70,6 +73,7 @@ private:
     void DrawRailTrip();
     void WriteFigures(TripKind kind);
     void HideNoticeShowAssumptionsButton();
+    void SetShownTrip(std::optional<ShownTrip> trip);
 
     QScrollArea* scroll_ = nullptr;
     ClientArea* client_ = nullptr;

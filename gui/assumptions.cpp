@@ -60,8 +60,7 @@ TForm2::TForm2(TForm1& form1, QWidget* parent) : QWidget(parent), form1_(form1) 
     setWindowTitle(QStringLiteral("ASSUMPTIONS"));
     SetButtonFaceBackground(*this);
     setFont(DesignFont(kSmallFontPixels));
-    // Closing the main window ends the program even while this one is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    charts_ = new SensitivityCharts(*this, [this] { return ReadAssumptions(); });
 
     {
         const ApplicationFontWhileBuilding windowFont(font());
@@ -95,7 +94,8 @@ void TForm2::BuildReturnButton() {
     Button1->setGeometry(288, 648, 369, 65);
     Button1->setFont(DesignFont(kLargeFontPixels, true));
     Button1->setAutoDefault(false);
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([&] { Button1Click(); }); });
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { Guarded(this, [&] { Button1Click(); }); });
 }
 
 // The controls stand on a client area inside a scroll area, as in the main window: made
@@ -153,24 +153,14 @@ void TForm2::BuildFields() {
 void TForm2::AddSensitivityItem(QMenu& menu, Parameter parameter) {
     menu.addSeparator();
     QAction* item = menu.addAction(QString::fromUtf8(kSensitivityItem));
-    const std::optional<TForm1::ShownTrip>& trip = form1_.LastShownTrip();
+    const std::optional<ShownTrip>& trip = charts_->TripOnShow();
     if (!trip || trip->kind == TripKind::Bicycle) {
         item->setEnabled(false);
         item->setToolTip(QString::fromUtf8(trip ? kBicycleTrip : kNoTripYet));
         menu.setToolTipsVisible(true);
         return;
     }
-    connect(item, &QAction::triggered, this, [this, parameter, shown = *trip] {
-        const ParameterInfo& info = InfoOf(parameter);
-        std::vector<std::int32_t> values;
-        for (std::int32_t value = info.minimum; value <= info.maximum; ++value) {
-            values.push_back(value);
-        }
-        Guarded([&] {
-            OpenSensitivityWindow(charts::SweepTrip(shown.origin, shown.destination,
-                                                    ReadAssumptions(), parameter, values));
-        });
-    });
+    connect(item, &QAction::triggered, this, [this, parameter] { charts_->Open(parameter); });
 }
 
 void TForm2::BuildNotes() {
@@ -211,6 +201,7 @@ void TForm2::Button1Click() {
     Button1->setFocus(Qt::OtherFocusReason);
     hide();
     form1_.Refresh();
+    charts_->FollowAssumptions();
 }
 
 }  // namespace kel::gui

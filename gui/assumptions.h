@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/assumptions.h"
+#include "sensitivity_charts.h"
 
 class QPlainTextEdit;
 class QScrollArea;
@@ -28,6 +29,9 @@ public:
 
     SpinField& Field(Parameter parameter) { return *fields_[static_cast<int>(parameter)]; }
 
+    // The sensitivity charts opened from the fields' menus.
+    SensitivityCharts& Charts() { return *charts_; }
+
 private:
     void AddSensitivityItem(QMenu& menu, Parameter parameter);
     void BuildClientArea();
@@ -43,6 +47,7 @@ private:
     QPushButton* Button1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     std::array<SpinField*, kParameterCount> fields_{};
+    SensitivityCharts* charts_ = nullptr;
 };
 
 }  // namespace kel::gui

@@ -1,6 +1,5 @@
 #include "sensitivity_chart_opener.h"
 
-#include "sensitivity_module_entry.h"
 #include "toolkit/program_module.h"
 
 namespace kel::gui {
@@ -15,8 +14,8 @@ ProgramModule& Module() {
 
 }  // namespace
 
-void OpenSensitivityWindow(const charts::TripSweep& sweep) {
-    reinterpret_cast<SensitivityEntry>(Module().Entry())(&sweep);
+SensitivityView& MakeSensitivityWindow() {
+    return *reinterpret_cast<SensitivityEntry>(Module().Entry())();
 }
 
 void UseSensitivityModuleAt(const QString& path) { Module().UseFileAt(path); }

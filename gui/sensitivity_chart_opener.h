@@ -1,10 +1,10 @@
 // The "Sensitivity of this trip" entry of an assumption field's menu: the texts it shows,
-// and the chart window it opens, from a module loaded on first use.
+// and the chart windows it makes, from a module loaded on first use.
 #pragma once
 
 #include <QString>
 
-#include "charts/trip_sweep.h"
+#include "sensitivity_module_entry.h"
 
 namespace kel::gui {
 
@@ -15,9 +15,9 @@ inline constexpr const char* kNoTripYet =
 inline constexpr const char* kBicycleTrip =
     "The trip shown is a bicycle trip: it has no figures to chart.";
 
-// Opens a window with the sweep's chart. Fails, naming what went wrong, when the chart
-// module cannot be loaded.
-void OpenSensitivityWindow(const charts::TripSweep& sweep);
+// A new, hidden chart window. Fails, naming what went wrong, when the chart module cannot
+// be loaded.
+SensitivityView& MakeSensitivityWindow();
 
 // Loads the chart module from this file instead of the program's own folders: for running
 // the windows from a build folder outside the program.

@@ -1,53 +1,54 @@
 #include "sensitivity_window.h"
 
-#include <QFileDialog>
-#include <QGraphicsView>
 #include <QHBoxLayout>
-#include <QMessageBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <utility>
 
-#include "charts/sensitivity_chart.h"
+#include "chart_canvas.h"
+#include "chart_saving.h"
 
 namespace kel::gui {
-namespace {
 
-const QSize kChartSize(1000, 640);
-
-}  // namespace
-
-SensitivityWindow::SensitivityWindow(charts::TripSweep sweep)
-    : QWidget(nullptr, Qt::Window), sweep_(std::move(sweep)) {
+SensitivityWindow::SensitivityWindow() : QWidget(nullptr, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Sensitivity: %1").arg(charts::ParameterCaption(sweep_)));
-    auto* scene = new charts::SensitivityScene(sweep_, kChartSize);
-    auto* view = new QGraphicsView(scene, this);
-    scene->setParent(view);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setAccessibleName(charts::TripTitle(sweep_));
+    notice_ = new QLabel(this);
+    notice_->setWordWrap(true);
+    notice_->setAccessibleName(QStringLiteral("Notice"));
+    QFont bold = notice_->font();
+    bold.setBold(true);
+    notice_->setFont(bold);
+    notice_->hide();
+    canvas_ = new ChartCanvas(this);
     auto* save = new QPushButton(QStringLiteral("Save as SVG or PNG\u2026"), this);
+    save->setAccessibleName(QStringLiteral("Save as SVG or PNG"));
     connect(save, &QPushButton::clicked, this, [this] { Save(); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(save);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(view);
+    layout->addWidget(notice_);
+    layout->addWidget(canvas_, 1);
     layout->addLayout(buttons);
-    resize(kChartSize + QSize(40, 80));
 }
 
+void SensitivityWindow::Show(const charts::TripSweep& sweep, const std::string& notice) {
+    chart_ = charts::BuildSensitivityChart(sweep);
+    parameterName_ = QString::fromStdString(sweep.parameterName);
+    setWindowTitle(
+        QStringLiteral("Sensitivity: %1").arg(QString::fromStdString(sweep.parameterCaption)));
+    notice_->setText(QString::fromStdString(notice));
+    notice_->setVisible(!notice.empty());
+    canvas_->SetChart(chart_);
+}
+
+std::string SensitivityWindow::Notice() const { return notice_->text().toStdString(); }
+
 void SensitivityWindow::Save() {
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save the chart"), QStringLiteral("sensitivity.svg"),
-        QStringLiteral("SVG picture (*.svg);;PNG picture (*.png)"));
-    if (path.isEmpty()) return;
-    if (!path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) &&
-        !path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
-        path += QLatin1String(".svg");
-    }
-    const QString error = charts::SaveChart(sweep_, kChartSize, path);
-    if (!error.isEmpty()) QMessageBox::warning(this, windowTitle(), error);
+    // A copy: the dialogs run their own event loops, and what they save is the chart as it
+    // was when "Save" was pressed.
+    const charts::SensitivityChart chart = chart_;
+    SaveChartFromWindow(*this, chart, QStringLiteral("sensitivity-%1.svg").arg(parameterName_));
 }
 
 }  // namespace kel::gui

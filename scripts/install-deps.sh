@@ -15,7 +15,7 @@ packages=(
   clang libclang-rt-14-dev
   # the Debian package: manual pages, validators of its desktop entry and metadata, lintian
   help2man go-md2man dpkg-dev fakeroot file desktop-file-utils appstream lintian man-db
-  qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libqt6svg6 libxcb1-dev
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libxcb1-dev
   # the closest sans-serif to the windows' font, and a fallback family
   fonts-freefont-ttf fonts-liberation2 fonts-dejavu-core
   # a real X server, clipboard and input tools, screenshots and accessibility for tests

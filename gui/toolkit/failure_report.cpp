@@ -48,7 +48,9 @@ QWidget* WorkingWindow() {
 
 }  // namespace
 
-void ReportFailure(const QString& message) {
+void ReportFailure(const QString& message, QWidget* owner) {
+    if (owner != nullptr) owner = owner->window();
+    if (owner == nullptr || !owner->isVisible() || owner->isMinimized()) owner = WorkingWindow();
     // A press that started a mouse grab must not leave it held behind the box.
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     // Owned by the window the user works in, the box stays above it; owned by nothing, or
@@ -56,7 +58,7 @@ void ReportFailure(const QString& message) {
     // window manager may leave it behind a window while it blocks all input.
     QMessageBox box(QMessageBox::Critical,
                     ApplicationTitle(QCoreApplication::applicationFilePath()), FailureText(message),
-                    QMessageBox::Ok, WorkingWindow());
+                    QMessageBox::Ok, owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -19,20 +19,28 @@ QString ApplicationTitle(const QString& programPath);
 // character set (a letter or a digit, say), and as it is otherwise.
 QString FailureText(const QString& message);
 
-// Shows the failure box and returns when the user has closed it.
-void ReportFailure(const QString& message);
+// Shows the failure box over owner, the window whose work failed, and returns when the
+// user has closed it. Without an owner, or when the owner is hidden or minimised, the box
+// lies over the window the user works in.
+void ReportFailure(const QString& message, QWidget* owner = nullptr);
 
 // The text of whatever was thrown.
 QString MessageOf(std::exception_ptr failure);
 
-// Runs a handler; a failure ends it where it arose, keeps what it changed, and is reported.
+// Runs a handler; a failure ends it where it arose, keeps what it changed, and is reported
+// over owner, the window whose handler it is (see ReportFailure).
 template <typename Handler>
-void Guarded(Handler&& handler) {
+void Guarded(QWidget* owner, Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
     } catch (...) {
-        ReportFailure(MessageOf(std::current_exception()));
+        ReportFailure(MessageOf(std::current_exception()), owner);
     }
+}
+
+template <typename Handler>
+void Guarded(Handler&& handler) {
+    Guarded(nullptr, std::forward<Handler>(handler));
 }
 
 }  // namespace kel::gui

@@ -27,7 +27,10 @@
 #include "core/assumptions.h"
 #include "gui/KELCPH.h"
 #include "gui/assumptions.h"
+#include "gui/program_end.h"
+#include "gui/sensitivity_module_entry.h"
 #include "gui/toolkit/spin_field.h"
+#include "gui/window_wiring.h"
 #include "gui_test_support.h"
 #include "sensitivity_chart_opener.h"
 #include "trip_fixtures.h"
@@ -126,7 +129,7 @@ void AssumptionsWindowTest::init() {
     QGuiApplication::clipboard()->clear();
     form1_ = std::make_unique<TForm1>();
     form2_ = std::make_unique<TForm2>(*form1_);
-    form1_->SetAssumptionsWindow(form2_.get());
+    kel::gui::ConnectWindows(*form1_, *form2_);
     form1_->show();
     QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
 }
@@ -761,10 +764,15 @@ void AssumptionsWindowTest::divisionByZeroOnShowRoute() {
     QCOMPARE(Figures(), expected);
 }
 
+// As the program runs them: closing the main window ends the program while the
+// assumptions window and a sensitivity chart are open.
 void AssumptionsWindowTest::closingMainWindowEndsProgram() {
-    QVERIFY(!form2_->testAttribute(Qt::WA_QuitOnClose));
-    PressMap({100, 100});
+    kel::gui::EndProgramWithWindow(*form1_);
+    ShowTrip(kRailOrigin, kRailDestination);
     QVERIFY(OpenAssumptions());
+    form2_->Charts().Open(Parameter::RailSpeed);
+    QTRY_COMPARE(form2_->Charts().OpenCharts().size(), std::size_t{1});
+    QVERIFY(form2_->Charts().OpenCharts().front()->Window().isVisible());
 
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
     QTimer::singleShot(0, form1_.get(), [this] { form1_->close(); });
@@ -775,6 +783,8 @@ void AssumptionsWindowTest::closingMainWindowEndsProgram() {
     guard.start(10000);
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(quitting.count(), 1);
+    // Closed on the way out, and with that deleted: nothing is left for the exit.
+    QVERIFY(form2_->Charts().OpenCharts().empty());
 }
 
 // The field's context menu keeps its standard entries and ends with the chart of the last
@@ -855,10 +865,10 @@ void AssumptionsWindowTest::fieldMenuEndsWithTheTripsSensitivity() {
     menu = openMenu();
     lastItem(menu)->trigger();
     menu->close();
+    QTRY_COMPARE(boxes_->Texts(), QStringList(QStringLiteral(
+                                      "The sensitivity chart cannot be shown: the chart module "
+                                      "is not installed.")));
     kel::gui::UseSensitivityModuleAt(QStringLiteral(KEL_SENSITIVITY_MODULE));
-    QCOMPARE(boxes_->Texts(), QStringList(QStringLiteral(
-                                  "The sensitivity chart cannot be shown: the chart module is "
-                                  "not installed.")));
     QTRY_VERIFY(chartWindow() == nullptr);
 }
 

@@ -12,13 +12,14 @@
 #include "KELCPH.h"
 #include "assumptions.h"
 #include "core/assumptions.h"
-#include "core/junction_candidates.h"
 #include "core/figures.h"
+#include "core/junction_candidates.h"
 #include "core/junction_network.h"
 #include "core/trip_classification.h"
 #include "fonts.h"
 #include "gui_test_support.h"
 #include "toolkit/field_fit.h"
+#include "window_wiring.h"
 
 using kel::gui::TForm1;
 using kel::gui::TForm2;
@@ -169,7 +170,7 @@ private:
 void FigureFieldsTest::init() {
     form_ = std::make_unique<TForm1>();
     form2_ = std::make_unique<TForm2>(*form_);
-    form_->SetAssumptionsWindow(form2_.get());
+    kel::gui::ConnectWindows(*form_, *form2_);
 }
 
 void FigureFieldsTest::cleanup() {

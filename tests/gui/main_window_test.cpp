@@ -23,6 +23,7 @@
 #include "gui_test_support.h"
 #include "toolkit/failure_report.h"
 #include "trip_fixtures.h"
+#include "window_wiring.h"
 
 using kel::gui::TForm1;
 using kel::gui::TForm2;
@@ -243,7 +244,7 @@ void MainWindowTest::CreateMainWindow() {
     form_ = std::make_unique<TForm1>();
     connect(form_.get(), &TForm1::StartUpCompleted, this, [this] {
         form2_ = std::make_unique<TForm2>(*form_);
-        form_->SetAssumptionsWindow(form2_.get());
+        kel::gui::ConnectWindows(*form_, *form2_);
     });
 }
 

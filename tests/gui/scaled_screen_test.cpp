@@ -17,6 +17,7 @@
 #include "gui_test_support.h"
 #include "toolkit/image_view.h"
 #include "trip_fixtures.h"
+#include "window_wiring.h"
 
 using kel::gui::TForm1;
 using kel::gui::TForm2;
@@ -111,7 +112,7 @@ void ScaledScreenTest::init() {
     boxes_ = std::make_unique<ModalBoxAnswerer>();
     form_ = std::make_unique<TForm1>();
     form2_ = std::make_unique<TForm2>(*form_);
-    form_->SetAssumptionsWindow(form2_.get());
+    kel::gui::ConnectWindows(*form_, *form2_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QCOMPARE(form_->devicePixelRatioF(), factor_);

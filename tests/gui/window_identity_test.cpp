@@ -12,6 +12,7 @@
 #include "application_identity.h"
 #include "assumptions.h"
 #include "gui_test_support.h"
+#include "window_wiring.h"
 
 using kel::gui::TForm1;
 using kel::gui::TForm2;
@@ -55,7 +56,7 @@ private slots:
         const std::unique_ptr<TForm1> owned = std::move(form1_);
         TForm1& form1 = *owned;
         TForm2 form2(form1);
-        form1.SetAssumptionsWindow(&form2);
+        kel::gui::ConnectWindows(form1, form2);
         form2.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form2));
         for (QWidget* window : {static_cast<QWidget*>(&form1), static_cast<QWidget*>(&form2)}) {

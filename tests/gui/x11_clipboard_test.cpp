@@ -20,6 +20,7 @@
 #include "assumptions.h"
 #include "gui_test_support.h"
 #include "toolkit/failure_report.h"
+#include "window_wiring.h"
 
 using kel::gui::TForm1;
 using kel::gui::TForm2;
@@ -82,7 +83,7 @@ void X11ClipboardTest::init() {
     boxes_ = std::make_unique<ModalBoxAnswerer>();
     form_ = std::make_unique<TForm1>();
     form2_ = std::make_unique<TForm2>(*form_);
-    form_->SetAssumptionsWindow(form2_.get());
+    kel::gui::ConnectWindows(*form_, *form2_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QTRY_VERIFY(form_->StartUpComplete());

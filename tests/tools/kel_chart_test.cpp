@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "charts/chart_svg.h"
 #include "charts/sensitivity_chart.h"
 #include "charts/trip_sweep.h"
 #include "kel_trips/run_kel_trips.h"
@@ -35,15 +36,20 @@ QList<QMap<QString, QString>> SweepRows(const QString& trip, const QString& swee
     return rows;
 }
 
-// The figure of a line at a value, as the core's whole number; empty in a gap.
-std::optional<qint64> LinePoint(const kel::charts::SensitivityScene::Line& line, int value,
-                                double scale) {
+// The figure of a line at a value; empty in a gap.
+std::optional<qint64> LinePoint(const kel::charts::ChartLine& line, int value) {
     for (const auto& run : line.runs) {
-        for (const QPointF& p : run) {
-            if (p.x() == value) return qRound64(p.y() * scale);
+        for (const kel::charts::ChartPoint& p : run) {
+            if (p.value == value) return p.figure;
         }
     }
     return std::nullopt;
+}
+
+QString Notes(const kel::charts::SensitivityChart& chart) {
+    QStringList notes;
+    for (const std::string& note : chart.notes) notes << QString::fromStdString(note);
+    return notes.join('\n');
 }
 
 }  // namespace
@@ -89,42 +95,48 @@ void KelChartTest::linesAreTheSweepRows() {
     const kel::charts::TripSweep data = kel::charts::SweepTrip(
         {points[0].toInt(), points[1].toInt()}, {points[2].toInt(), points[3].toInt()}, assumptions,
         parsed.sweep->parameter, parsed.sweep->values);
-    const kel::charts::SensitivityScene scene(data, QSize(1000, 640));
+    const kel::charts::SensitivityChart chart = kel::charts::BuildSensitivityChart(data);
+    const QString notes = Notes(chart);
     const QList<QMap<QString, QString>> rows = SweepRows(trip, sweep, sets);
     QCOMPARE(rows.size(), static_cast<qsizetype>(parsed.sweep->values.size()));
 
     const QString name = QString::fromUtf8(parsed.sweep->name.data());
     const bool rail = rows.first()["kind"] == QLatin1String("Rail");
-    QCOMPARE(scene.TimeLines().size(), rail ? 4 : 3);
+    const auto& timeLines = chart.panels.at(0).lines;
+    const auto& energyLines = chart.panels.at(1).lines;
+    QCOMPARE(timeLines.size(), std::size_t{rail ? 4u : 3u});
     const char* timeColumns[] = {"car_min", "kel_min", "maxi_min", "kel_online_min"};
     const char* energyColumns[] = {"car_ml", "kel_ml", "maxi_ml"};
     bool failed = false;
     for (const auto& row : rows) {
         const int value = row[name].toInt();
-        for (qsizetype m = 0; m < scene.TimeLines().size(); ++m) {
+        for (std::size_t m = 0; m < timeLines.size(); ++m) {
             const QString cell = row[QLatin1String(timeColumns[m])];
-            const std::optional<qint64> drawn = LinePoint(scene.TimeLines()[m], value, 1);
+            const std::optional<qint64> drawn = LinePoint(timeLines[m], value);
             QCOMPARE(drawn.has_value(), !cell.isEmpty());
             if (drawn) QCOMPARE(*drawn, cell.toLongLong());
         }
-        for (qsizetype m = 0; m < scene.EnergyLines().size(); ++m) {
+        for (std::size_t m = 0; m < energyLines.size(); ++m) {
             const QString cell = row[QLatin1String(energyColumns[m])];
-            const std::optional<qint64> drawn = LinePoint(scene.EnergyLines()[m], value, 1000);
+            const std::optional<qint64> drawn = LinePoint(energyLines[m], value);
             QCOMPARE(drawn.has_value(), !cell.isEmpty());
             if (drawn) QCOMPARE(*drawn, cell.toLongLong());
         }
         if (!row["error"].isEmpty()) {
             failed = true;
-            QVERIFY2(scene.Note().contains(row["error"]), qPrintable(scene.Note()));
+            QVERIFY2(notes.contains(row["error"]), qPrintable(notes));
         }
     }
     const auto [lowest, highest] =
         std::minmax_element(parsed.sweep->values.begin(), parsed.sweep->values.end());
     const bool inUseDrawn = data.valueInUse >= *lowest && data.valueInUse <= *highest;
-    QCOMPARE(scene.Note().isEmpty(), !failed && inUseDrawn);
-    QCOMPARE(scene.Note().contains(QLatin1String("lies outside the values drawn")), !inUseDrawn);
-    QVERIFY(scene.Title().contains(rail ? QLatin1String("Rail trip") : QLatin1String("Road-only")));
-    QVERIFY(scene.Title().contains(QStringLiteral("road %1 m").arg(rows.first()["road_m"])));
+    const bool cut = chart.panels[0].cut || chart.panels[1].cut;
+    QCOMPARE(notes.isEmpty(), !failed && inUseDrawn && !cut);
+    QCOMPARE(notes.contains(QLatin1String("lies outside the values drawn")), !inUseDrawn);
+    QCOMPARE(notes.contains(QLatin1String("cut off at the top edge")), cut);
+    const QString title = QString::fromStdString(chart.title);
+    QVERIFY(title.contains(rail ? QLatin1String("Rail trip") : QLatin1String("Road-only")));
+    QVERIFY(title.contains(QStringLiteral("road %1 m").arg(rows.first()["road_m"])));
 }
 
 void KelChartTest::writesSvgAndPngOfTheAskedSize() {

@@ -78,6 +78,8 @@ ParsedChartArguments ParseChartArguments(const QStringList& args) {
                 parsed.error = QStringLiteral("-o needs a file name");
             else
                 options.output = *text;
+        } else if (arg == QLatin1String("--debug")) {
+            options.debug = true;
         } else if (arg == QLatin1String("--size")) {
             const std::optional<QString> text = next();
             parsed.error =
@@ -121,13 +123,16 @@ QString ChartHelp() {
         "Draws how the figures of one trip change with one assumption: travel time in\n"
         "minutes and energy per passenger in litres by car, kel and maxi-kel (and the kel's\n"
         "time on the rail network for a rail trip), over the swept values, with the value in\n"
-        "use marked. The figures are those of \"Show Route\" and of kel-trips --sweep.\n"
+        "use marked and its figures labelled. The figures are those of \"Show Route\" and\n"
+        "of kel-trips --sweep. The file is replaced only once the new one is whole: a\n"
+        "failed write leaves an earlier file as it was.\n"
         "\n"
         "  OX OY DX DY       the origin and destination map points, 0 to 32767\n"
         "  --sweep ...       the parameter and its values, as in kel-trips (at most 10000)\n"
         "  --set Name=Value  another assumption's value (repeatable)\n"
         "  -o FILE           the picture to write: FILE.svg or FILE.png\n"
         "  --size WxH        its size in pixels (default 1000x640)\n"
+        "  --debug           also print the Qt library's own messages\n"
         "  -h, --help        print this help\n"
         "  --version         print the program's name and version\n"
         "\n"

@@ -19,6 +19,7 @@ struct ChartOptions {
     AssumptionSet assumptions = AssumptionSet::Defaults();
     QString output;
     QSize size{1000, 640};
+    bool debug = false;  // let the Qt library's own messages through
     QStringList warnings;
 };
 

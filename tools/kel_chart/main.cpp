@@ -1,7 +1,11 @@
 // kel-chart: the sensitivity chart of one trip, written as SVG or PNG.
-#include <QApplication>
+#include <QGuiApplication>
+#include <QStringList>
 #include <cstdio>
+#include <memory>
 
+#include "charts/chart_file.h"
+#include "charts/chart_svg.h"
 #include "charts/sensitivity_chart.h"
 #include "charts/trip_sweep.h"
 #include "kel_chart/chart_arguments.h"
@@ -14,15 +18,23 @@ constexpr int kExitUsageError = 2;
 
 void Say(const QString& text) { std::fprintf(stderr, "kel-chart: %s\n", qPrintable(text)); }
 
+// The tool speaks for itself: what the Qt library has to say (about a missing runtime
+// folder, a device it could not open) reaches the terminal only with --debug.
+void KeepQtQuiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int k = 1; k < argc; ++k) arguments << QString::fromLocal8Bit(argv[k]);
+    return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // A command-line tool draws without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const kel::chart::ParsedChartArguments parsed =
-        kel::chart::ParseChartArguments(QApplication::arguments().mid(1));
-    if (QApplication::arguments().contains(QLatin1String("--version"))) {
+    const QStringList arguments = Arguments(argc, argv);
+    const kel::chart::ParsedChartArguments parsed = kel::chart::ParseChartArguments(arguments);
+    if (!parsed.options.debug) qInstallMessageHandler(KeepQtQuiet);
+    if (arguments.contains(QLatin1String("--version"))) {
         std::printf("kel-chart (KEL network demonstrator) %s\n", KEL_VERSION);
         return kExitSuccess;
     }
@@ -36,19 +48,34 @@ int main(int argc, char* argv[]) {
     }
     const kel::chart::ChartOptions& options = parsed.options;
     for (const QString& warning : options.warnings) Say(QStringLiteral("warning: ") + warning);
+    if (!kel::charts::ChartFormatOf(options.output)) {
+        Say(QStringLiteral("the output file must end in .svg or .png, got '%1'")
+                .arg(options.output));
+        return kExitUsageError;
+    }
     const kel::charts::TripSweep sweep =
         kel::charts::SweepTrip(options.origin, options.destination, options.assumptions,
                                options.sweep->parameter, options.sweep->values);
     if (sweep.points.empty()) {
         // A bicycle trip has no figures, and a trip that cannot be planned has no route.
-        Say(kel::charts::TripTitle(sweep) +
+        Say(QString::fromStdString(kel::charts::TripTitle(sweep)) +
             (sweep.planFailure.empty() ? QStringLiteral(": no figures to draw") : QString()));
         return kExitFailure;
     }
-    const QString error = kel::charts::SaveChart(sweep, options.size, options.output);
-    if (!error.isEmpty()) {
-        Say(error);
-        return error.startsWith(QLatin1String("the output file")) ? kExitUsageError : kExitFailure;
+    const std::string svg = kel::charts::ChartSvg(kel::charts::BuildSensitivityChart(sweep),
+                                                  options.size.width(), options.size.height());
+    // A picture is drawn with fonts, which need the application; a command-line tool draws
+    // without a display.
+    std::unique_ptr<QGuiApplication> application;
+    if (kel::charts::ChartFormatOf(options.output) == kel::charts::ChartFormat::Png) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    const kel::charts::ChartFileResult written =
+        kel::charts::WriteChartFile(svg, options.size, options.output);
+    if (written.outcome != kel::charts::ChartFileResult::Outcome::Written) {
+        Say(written.error);
+        return kExitFailure;
     }
     return kExitSuccess;
 }
