@@ -12,6 +12,21 @@ target_compile_definitions(assumptions_window_test PRIVATE
                            KEL_SENSITIVITY_MODULE="$<TARGET_FILE:kel-sensitivity>")
 add_dependencies(assumptions_window_test kel-sensitivity)
 
+# The sensitivity chart window, with its module as built; its failed save needs a full
+# device, which the harness mounts.
+add_executable(sensitivity_window_test ${CMAKE_CURRENT_LIST_DIR}/sensitivity_window_test.cpp)
+target_link_libraries(sensitivity_window_test PRIVATE gui_test_support)
+set_target_properties(sensitivity_window_test PROPERTIES AUTOMOC ON)
+kel_target_settings(sensitivity_window_test)
+target_compile_definitions(sensitivity_window_test PRIVATE
+                           KEL_SENSITIVITY_MODULE="$<TARGET_FILE:kel-sensitivity>")
+add_dependencies(sensitivity_window_test kel-sensitivity)
+add_test(NAME sensitivity_window_test
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-full-folder.sh
+                 $<TARGET_FILE:sensitivity_window_test>)
+set_tests_properties(sensitivity_window_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                                                        TIMEOUT 120)
+
 # An unanswered modal box would hang the run: the timeout ends it.
 add_test(NAME assumptions_window_test COMMAND assumptions_window_test)
 set_tests_properties(assumptions_window_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

@@ -35,6 +35,7 @@ void ModalBoxAnswerer::Poll() {
     if (modal == nullptr || !modal->isVisible()) return;
     SeenBox seen;
     seen.title = modal->windowTitle();
+    if (modal->parentWidget() != nullptr) seen.owner = modal->parentWidget()->window();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         seen.text = box->text();
         seen.critical = box->icon() == QMessageBox::Critical;

@@ -31,7 +31,8 @@ struct SeenBox {
     QString title;
     QString text;
     bool critical = false;
-    QStringList buttons;  // texts of the buttons, in the box's own order
+    QStringList buttons;             // texts of the buttons, in the box's own order
+    const QWidget* owner = nullptr;  // the window it was shown over
 };
 
 // Answers every modal window as soon as it appears, OK for a message box and close for

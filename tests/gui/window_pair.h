@@ -1,0 +1,47 @@
+// The program's two windows, created and wired as the program does, and driven as a user
+// drives them: presses on the map, clicks on buttons, typing into assumption fields.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <memory>
+
+#include "KELCPH.h"
+#include "assumptions.h"
+#include "core/assumptions.h"
+#include "toolkit/spin_field.h"
+
+class QMenu;
+
+namespace kel::gui::test {
+
+class WindowPair {
+public:
+    // Both windows wired; the main window shown and active.
+    WindowPair();
+    ~WindowPair();
+
+    TForm1& Main() { return *form1_; }
+    TForm2& Assumptions() { return *form2_; }
+    QWidget& MainControl(const char* name);
+    SpinField& Field(Parameter parameter) { return form2_->Field(parameter); }
+
+    void PressMap(QPoint point);
+    void ClickMain(const char* name);
+    void ShowTrip(QPoint origin, QPoint destination);
+    bool OpenAssumptions();
+    bool TypeInto(Parameter parameter, const QString& text);
+    void ClickReturn();
+    // The field's context menu, open, as a right click opens it.
+    QMenu* OpenFieldMenu(Parameter parameter);
+
+private:
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm2> form2_;
+};
+
+// Input goes to the window, so the control under the position receives it as it would
+// from the windowing system.
+void ClickIn(QWidget& window, QWidget& control, QPoint at);
+
+}  // namespace kel::gui::test
