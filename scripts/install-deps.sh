@@ -20,7 +20,7 @@ packages=(
   fonts-freefont-ttf fonts-liberation2 fonts-dejavu-core
   # a real X server, clipboard and input tools, screenshots and accessibility for tests
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick
-  dbus dbus-x11 at-spi2-core python3 python3-pyatspi
+  dbus dbus-x11 at-spi2-core python3 python3-pyatspi python3-xlib
 )
 
 missing=()

@@ -186,7 +186,7 @@ def open_assumptions_after_rail_trip(program):
     return application, fields, rail_speed
 
 
-def run(program):
+def run(program, _process):
     application, fields, rail_speed = open_assumptions_after_rail_trip(program)
     if text_of(rail_speed) != "120":
         raise Failure(f"rail speed field shows {text_of(rail_speed)!r}, expected '120'")
@@ -204,8 +204,8 @@ def run(program):
 
 
 def drive(scenario, usage, passed):
-    """Runs scenario(program) against the program named on the command line, with the
-    accessibility bus up; the exit status of the test."""
+    """Runs scenario(program, process) against the program named on the command line, with
+    the accessibility bus up; the exit status of the test."""
     if len(sys.argv) != 2:
         print(usage, file=sys.stderr)
         return 2
@@ -218,7 +218,7 @@ def drive(scenario, usage, passed):
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     process = subprocess.Popen([program], env=environment)
     try:
-        scenario(program)
+        scenario(program, process)
     except (Failure, subprocess.SubprocessError) as error:
         print(f"FAIL: {error}", file=sys.stderr)
         return 1

@@ -32,7 +32,7 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True, timeout=PATIENCE_SECONDS)
 
 
-def run(program):
+def run(program, _process):
     main_window = find_window(MAIN_TITLE)
     application = find_application(os.path.basename(program))
     kel_time = find_control(application, pyatspi.ROLE_TEXT, KEL_TIME)

@@ -33,7 +33,7 @@ def press_with_key(window, button, key):
     subprocess.run(["xdotool", "key", key], check=True, timeout=PATIENCE_SECONDS)
 
 
-def run(program):
+def run(program, _process):
     main_window = find_window(MAIN_TITLE)
     application = find_application(os.path.basename(program))
     fields = {name: find_control(application, pyatspi.ROLE_TEXT, name) for name in RAIL_FIGURES}

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
-"""The sensitivity chart opens from an assumption field's menu in the real program.
+"""The sensitivity chart opens from an assumption field's menu in the real program, and
+closing the main window then ends the program.
 
 On the current X display (with a session bus): starts PROGRAM, shows the rail trip, opens
 the assumptions window, opens the rail speed field's menu with a real right click and
 chooses its last entry with the keyboard. A chart window for that assumption must appear:
 the chart module is found and loaded, whether the program runs from its build folder or
-from an installed package.
+from an installed package. Then the main window is asked to close, as its close box asks,
+with the chart and the assumptions still open: the program must end at once, and cleanly.
 
 Usage: sensitivity_chart.py PROGRAM   (run with Debian's /usr/bin/python3 for pyatspi)
 """
@@ -19,9 +21,13 @@ import pyatspi
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from assumptions_accessibility import (  # noqa: E402
-    PATIENCE_SECONDS, drive, find_window, open_assumptions_after_rail_trip, poll)
+    MAIN_TITLE, PATIENCE_SECONDS, Failure, drive, find_window,
+    open_assumptions_after_rail_trip, poll)
+from window_close import close_window  # noqa: E402
 
 CHART_TITLE = r"Sensitivity: Average Speed on Rail \[km/h\]"
+# Without a chart the program is gone well within this; a second is the user's patience.
+END_SECONDS = 5
 
 
 def visible_windows(program):
@@ -33,7 +39,7 @@ def visible_windows(program):
     return result.stdout.split()
 
 
-def run(program):
+def run(program, process):
     _, _, rail_speed = open_assumptions_after_rail_trip(program)
     windows_before = len(visible_windows(program))
     extents = rail_speed.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -46,9 +52,19 @@ def run(program):
     subprocess.run(["xdotool", "key", "Up", "Return"], check=True, timeout=PATIENCE_SECONDS)
     find_window(CHART_TITLE)
 
+    close_window(find_window(MAIN_TITLE))
+    try:
+        status = process.wait(timeout=END_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"the program still runs {END_SECONDS} s after its main window was "
+                      "closed with a chart open") from None
+    if status != 0:
+        raise Failure(f"the program ended with status {status}")
+
 
 def main():
-    return drive(run, __doc__, "the sensitivity chart window opened from the field's menu")
+    return drive(run, __doc__, "the chart opened from the field's menu; closing the main "
+                 "window then ended the program")
 
 
 if __name__ == "__main__":

@@ -41,7 +41,7 @@ def pixel(window, point):
     return tuple(int(channel) for channel in found.groups())
 
 
-def run(program):
+def run(program, _process):
     main_window = find_window(MAIN_TITLE)
     application = find_application(os.path.basename(program))
     new_od = find_control(application, pyatspi.ROLE_PUSH_BUTTON, "New O/D")

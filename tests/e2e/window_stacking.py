@@ -43,7 +43,7 @@ def expect_in_front(front, behind, what):
     poll(what, probe, patience=5)
 
 
-def run(program):
+def run(program, _process):
     main_window = find_window(MAIN_TITLE)
     application = find_application(os.path.basename(program))
     click(main_window, RAIL_ORIGIN)
