@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "charts/concat.h"
+
 namespace kel::charts {
 namespace {
 
@@ -135,11 +137,12 @@ std::string UnitText(std::int64_t value, std::int64_t unit, int decimals) {
     const std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     const auto divisor = static_cast<std::uint64_t>(unit);
-    std::string text = (negative ? "-" : "") + std::to_string(magnitude / divisor);
+    std::string text = negative ? "-" : "";
+    text += std::to_string(magnitude / divisor);
     if (decimals <= 0) return text;
     // The fraction in full, as many digits as the unit has zeros, then as many as asked.
     std::string fraction = std::to_string(magnitude % divisor + divisor).substr(1);
-    return text + "," + fraction.substr(0, static_cast<std::size_t>(decimals));
+    return Concat(text, ",", fraction.substr(0, static_cast<std::size_t>(decimals)));
 }
 
 }  // namespace kel::charts

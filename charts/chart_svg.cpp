@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "charts/concat.h"
 #include "charts/svg_writer.h"
 
 namespace kel::charts {
@@ -58,8 +59,7 @@ std::vector<std::string> Wrap(std::string_view text, int size, Tenths width) {
     while (!text.empty()) {
         const std::size_t space = text.find(' ');
         const std::string_view word = text.substr(0, space);
-        const std::string candidate =
-            line.empty() ? std::string(word) : line + " " + std::string(word);
+        const std::string candidate = line.empty() ? std::string(word) : Concat(line, " ", word);
         if (!line.empty() && TextWidth(candidate, size) > width) {
             lines.push_back(line);
             line = std::string(word);
@@ -310,7 +310,7 @@ void DrawValueInUse(SvgWriter& svg, const SensitivityChart& chart, const Layout&
     for (const Frame& frame : layout.frames) {
         svg.Line({x, frame.top}, {x, frame.bottom}, {kInUseColour, 15, kInUseDashes});
     }
-    const std::string text = "in use: " + std::to_string(*chart.valueInUse);
+    const std::string text = Concat("in use: ", std::to_string(*chart.valueInUse));
     const Tenths half = TextWidth(text, kTickSize) / 2;
     const Tenths centre =
         std::clamp(x, first.left + half, std::max(first.left + half, first.right - half));

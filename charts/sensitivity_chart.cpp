@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "charts/concat.h"
+
 namespace kel::charts {
 namespace {
 
@@ -74,7 +76,7 @@ FigureExtent ExtentOf(const std::vector<ChartLine>& lines, const std::vector<InU
 
 std::string FigureText(std::int64_t figure, const PanelKind& kind) {
     const int decimals = kind.unit == kMillilitresInLitre ? 3 : 0;
-    return UnitText(figure, kind.unit, decimals) + " " + kind.unitText;
+    return Concat(UnitText(figure, kind.unit, decimals), " ", kind.unitText);
 }
 
 ChartPanel PanelOf(const TripSweep& sweep, const PanelKind& kind) {
@@ -87,7 +89,7 @@ ChartPanel PanelOf(const TripSweep& sweep, const PanelKind& kind) {
         if (sweep.inUse && (*sweep.inUse).*figure) {
             const std::int64_t value = *((*sweep.inUse).*figure);
             panel.inUse.push_back(
-                {std::string(mode.name) + " " + FigureText(value, kind), mode.colour, value});
+                {Concat(mode.name, " ", FigureText(value, kind)), mode.colour, value});
         }
     }
     if (time && sweep.kind == TripKind::Rail) {
@@ -103,8 +105,8 @@ std::string CutNote(const ChartPanel& panel, const PanelKind& kind) {
     // Written short: 10 l, not 10,000 l.
     const std::int64_t high = panel.axis.high;
     const std::string top = UnitText(high, kind.unit, DecimalsNeeded(high, kind.unit));
-    return std::string(kind.cutText) + " above " + top + " " + kind.unitText +
-           " are cut off at the top edge of their panel.";
+    return Concat(kind.cutText, " above ", top, " ", kind.unitText,
+                  " are cut off at the top edge of their panel.");
 }
 
 // Each stretch of values where the calculation failed, with its message.
@@ -116,10 +118,10 @@ void AddFailureNotes(const TripSweep& sweep, std::vector<std::string>& notes) {
         while (end < sweep.points.size() && sweep.points[end].failure == first.failure) ++end;
         if (!first.failure.empty()) {
             const SweepPoint& last = sweep.points[end - 1];
-            std::string values = caption + " = " + std::to_string(first.value);
-            if (last.value != first.value) values += " to " + std::to_string(last.value);
-            notes.push_back(values + ": \"" + first.failure +
-                            "\"; the lines break where their figures are missing.");
+            std::string values = Concat(caption, " = ", std::to_string(first.value));
+            if (last.value != first.value) values += Concat(" to ", std::to_string(last.value));
+            notes.push_back(Concat(values, ": \"", first.failure,
+                                   "\"; the lines break where their figures are missing."));
         }
         k = end;
     }
@@ -129,15 +131,16 @@ void AddFailureNotes(const TripSweep& sweep, std::vector<std::string>& notes) {
 
 std::string TripTitle(const TripSweep& sweep) {
     const std::string trip =
-        "(" + std::to_string(sweep.origin.x) + ", " + std::to_string(sweep.origin.y) + ") to (" +
-        std::to_string(sweep.destination.x) + ", " + std::to_string(sweep.destination.y) + ")";
-    if (!sweep.planFailure.empty()) return "Trip " + trip + ": " + sweep.planFailure;
+        Concat("(", std::to_string(sweep.origin.x), ", ", std::to_string(sweep.origin.y), ") to (",
+               std::to_string(sweep.destination.x), ", ", std::to_string(sweep.destination.y), ")");
+    if (!sweep.planFailure.empty()) return Concat("Trip ", trip, ": ", sweep.planFailure);
     const char* kind = sweep.kind == TripKind::Rail       ? "Rail trip"
                        : sweep.kind == TripKind::RoadOnly ? "Road-only trip"
                                                           : "Bicycle trip";
-    return std::string(kind) + " " + trip + ", junction " + std::to_string(sweep.entryJunction) +
-           " to junction " + std::to_string(sweep.exitJunction) + ": road " +
-           std::to_string(sweep.roadMetres) + " m, rail " + std::to_string(sweep.railMetres) + " m";
+    return Concat(kind, " ", trip, ", junction ", std::to_string(sweep.entryJunction),
+                  " to junction ", std::to_string(sweep.exitJunction), ": road ",
+                  std::to_string(sweep.roadMetres), " m, rail ", std::to_string(sweep.railMetres),
+                  " m");
 }
 
 SensitivityChart BuildSensitivityChart(const TripSweep& sweep) {
@@ -164,9 +167,9 @@ SensitivityChart BuildSensitivityChart(const TripSweep& sweep) {
     }
     AddFailureNotes(sweep, chart.notes);
     if (!chart.valueInUse) {
-        chart.notes.push_back("The value in use, " + sweep.parameterCaption + " = " +
-                              std::to_string(sweep.valueInUse) +
-                              ", lies outside the values drawn.");
+        chart.notes.push_back(Concat("The value in use, ", sweep.parameterCaption, " = ",
+                                     std::to_string(sweep.valueInUse),
+                                     ", lies outside the values drawn."));
     }
     for (std::size_t k = 0; k < chart.panels.size(); ++k) {
         if (chart.panels[k].cut) chart.notes.push_back(CutNote(chart.panels[k], *kinds[k]));

@@ -15,7 +15,7 @@
 #include "window_wiring.h"
 
 int main(int argc, char* argv[]) {
-    kel::gui::ShareOneHeapAmongThreads();
+    kel::gui::KeepTheHeapLean();
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     kel::gui::PrepareForTheMainWindow();

@@ -10,11 +10,16 @@
 
 namespace kel::gui {
 
-void ShareOneHeapAmongThreads() {
+void KeepTheHeapLean() {
     // Qt's X event reader, its bus thread and the font listing below do little work each;
     // what they freed in malloc arenas of their own would stay resident for the whole run
     // instead of serving the windows.
     mallopt(M_ARENA_MAX, 1);
+    // Blocks of 128 KiB and more (pictures: a chart window's is 2.5 MB) are mapped for
+    // themselves and given back when freed. Left to itself malloc raises that bound to the
+    // largest block freed so far, and the next such picture stays in the heap after it is
+    // freed: every chart window closed would leave a megabyte and a half behind.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }
 
 void PrepareForTheMainWindow() {

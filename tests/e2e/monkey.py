@@ -12,10 +12,17 @@ text, and every message box says something the program can say. The figure field
 ordinary editable fields: after keys, and after a middle click (a paste) on one, a field
 is left unchecked until it shows a figure text or nothing again.
 
-With --trips N it instead repeats N plain trips (two picks, "Show Route", "New O/D") and
-fails when the resident memory grew by 2 MiB or more after the first 200.
+One event in eight works the sensitivity charts (monkey_charts.py): a field's menu and its
+chart entry, presses, resizes, saves into a scratch folder and closes of chart windows,
+and, now and then, a close of the main window with charts open, after which the program
+must have ended with status 0 within 5 s; a new one then takes its place.
 
-Usage: monkey.py PROGRAM [--events N] [--seed S] [--memory-every K] [--trips N]
+With --trips N it instead repeats N plain trips (two picks, "Show Route", "New O/D") and
+fails when the resident memory grew by 2 MiB or more after the first 200. With --charts N
+it opens and closes one rail speed chart, then N more, and fails when they grew the
+resident memory by 2 MiB or more.
+
+Usage: monkey.py PROGRAM [--events N] [--seed S] [--memory-every K] [--trips N] [--charts N]
 (run with Debian's /usr/bin/python3 for pyatspi)
 """
 
@@ -36,6 +43,7 @@ import pyatspi
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from assumptions_accessibility import Failure, ensure_accessibility_bus, poll  # noqa: E402
+import monkey_charts  # noqa: E402
 
 MAIN_TITLE = "KEL NETWORK DIRADERODU"
 ASSUMPTIONS_TITLE = "ASSUMPTIONS"
@@ -68,7 +76,7 @@ MESSAGES = [re.escape(m) + r"\." for m in (
     "Cannot open clipboard", "Invalid clipboard format",
     "Can only modify an image if it contains a bitmap", "Floating point division by zero",
     "Invalid floating point operation", "Floating point overflow", "Out of memory")] + [
-    r"The picture on the clipboard is too large: \d+ x \d+ pixels\."]
+    r"The picture on the clipboard is too large: \d+ x \d+ pixels\."] + monkey_charts.MESSAGES
 
 KEYS = ["0", "1", "5", "9", "minus", "dollar", "x", "a", "space", "BackSpace", "Delete",
         "Return", "KP_Enter", "Tab", "shift+Tab", "Up", "Down", "Page_Up", "Page_Down",
@@ -128,6 +136,7 @@ def clipboard_payloads(folder, rng):
 
 class Program:
     def __init__(self, path):
+        self.path = path
         self.name = os.path.basename(path)
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.process = subprocess.Popen([path], env=environment)
@@ -242,11 +251,18 @@ class Program:
 
 
 class Monkey:
-    def __init__(self, program, rng, offers):
+    def __init__(self, program, rng, offers, folder):
         self.program = program
         self.rng = rng
         self.offers = offers
-        self.arrows = None  # (x, y) screen points of every spin arrow, once the window shows
+        self.spins = None  # screen extents of every assumption field, once the window shows
+        self.charts = monkey_charts.ChartEvents(rng, folder, self.restart)
+
+    def restart(self):
+        """A new program in place of one that has ended as it should."""
+        self.program.stop_offering()
+        self.program = Program(self.program.path)
+        self.spins = None
 
     def click_main(self, point, button=1):
         if button == 2:  # a middle click pastes the selection into a text field
@@ -256,21 +272,32 @@ class Monkey:
     def assumptions_window(self):
         return window_named(ASSUMPTIONS_TITLE)
 
+    def spin_extents(self):
+        if self.spins is None:
+            spins = [spin.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                     for spin in pyatspi.findAllDescendants(self.program.application, lambda a: (
+                         a is not None and a.getRole() == pyatspi.ROLE_SPIN_BUTTON))]
+            self.spins = spins or None
+        return self.spins or []
+
     def spin_arrows(self):
-        if self.arrows is None:
-            arrows = []
-            for spin in pyatspi.findAllDescendants(self.program.application, lambda a: (
-                    a is not None and a.getRole() == pyatspi.ROLE_SPIN_BUTTON)):
-                x, y, width, height = spin.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                arrows += [(x + width - 6, y + height // 4), (x + width - 6, y + 3 * height // 4)]
-            self.arrows = arrows or None
-        return self.arrows or []
+        arrows = []
+        for x, y, width, height in self.spin_extents():
+            arrows += [(x + width - 6, y + height // 4), (x + width - 6, y + 3 * height // 4)]
+        return arrows
+
+    def field_text_points(self):
+        """Inside each field's text, clear of its arrows: where a right click opens its
+        menu."""
+        return [(x + 10, y + height // 2) for x, y, width, height in self.spin_extents()]
 
     def step(self):
         """One random event; what it was, for the report of a failure."""
         rng = self.rng
-        choice = rng.random()
         assumptions = self.assumptions_window()
+        if rng.random() < 0.12:
+            return self.charts.step(self.program, self.field_text_points() if assumptions else [])
+        choice = rng.random()
         if choice < 0.25:
             x0, y0, x1, y1 = MAP_AREA
             point, button = (rng.randrange(x0, x1), rng.randrange(y0, y1)), rng.choice([1, 1, 1, 2, 3])
@@ -317,21 +344,21 @@ class Monkey:
         return f"New O/D with {os.path.basename(offer[1])} on the clipboard"
 
 
-def run_events(program, events, seed, memory_every, folder):
-    rng = random.Random(seed)
-    monkey = Monkey(program, rng, clipboard_payloads(folder, rng))
-    program.check(0)
+def run_events(monkey, events, seed, memory_every):
+    monkey.program.check(0)
     recent = []
     for step in range(1, events + 1):
-        recent = (recent + [f"{step}: {monkey.step()}"])[-8:]
         try:
-            program.check(step)
+            recent = (recent + [f"{step}: {monkey.step()}"])[-8:]
+            monkey.program.check(step)
+            monkey.charts.check_folder()
         except Failure as failure:
             raise Failure(f"{failure}\nlast events:\n  " + "\n  ".join(recent)) from None
         if memory_every and step % memory_every == 0:
-            print(f"after {step} events: resident memory {program.resident_kib()} KiB", flush=True)
+            print(f"after {step} events: resident memory {monkey.program.resident_kib()} KiB",
+                  flush=True)
     print(f"PASS: {events} random events (seed {seed}); "
-          f"resident memory {program.resident_kib()} KiB")
+          f"resident memory {monkey.program.resident_kib()} KiB")
 
 
 def run_trips(program, trips, seed):
@@ -354,6 +381,18 @@ def run_trips(program, trips, seed):
         raise Failure(f"resident memory grew {growth} KiB over {trips - warm_up} trips")
 
 
+def run_charts(monkey, charts):
+    """Shows the rail trip, opens the assumptions and measures what rail speed charts
+    opened and closed leave behind."""
+    program = monkey.program
+    for point in ((160, 690), (470, 160), SHOW_ROUTE, ASSUMPTIONS_BUTTON):
+        click(program.main_window, point)
+    poll("the assumptions window", monkey.assumptions_window)
+    field = program._find(pyatspi.ROLE_SPIN_BUTTON, "Average Speed on Rail [km/h]")
+    x, y, _, height = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    monkey_charts.run_charts(program, charts, (x + 10, y + height // 2))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("program")
@@ -361,23 +400,29 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--memory-every", type=int, default=0)
     parser.add_argument("--trips", type=int, default=0)
+    parser.add_argument("--charts", type=int, default=0)
     options = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         print("no X display: run this under scripts/with-xvfb.sh", file=sys.stderr)
         return 2
     launcher = ensure_accessibility_bus()
+    monkey = None
     program = Program(os.path.abspath(options.program))
     try:
         with tempfile.TemporaryDirectory(prefix="kel-monkey-") as folder:
+            rng = random.Random(options.seed)
+            monkey = Monkey(program, rng, clipboard_payloads(folder, rng), folder)
             if options.trips:
                 run_trips(program, options.trips, options.seed)
+            elif options.charts:
+                run_charts(monkey, options.charts)
             else:
-                run_events(program, options.events, options.seed, options.memory_every, folder)
+                run_events(monkey, options.events, options.seed, options.memory_every)
     except (Failure, subprocess.SubprocessError) as error:
         print(f"FAIL: {error}", file=sys.stderr)
         return 1
     finally:
-        program.close()
+        (monkey.program if monkey is not None else program).close()
         if launcher is not None:
             launcher.terminate()
             launcher.wait(timeout=PATIENCE_SECONDS)

@@ -1,0 +1,180 @@
+"""The random-event test's part for the sensitivity charts: opening them from the
+assumption fields' menus, pressing, resizing, saving and closing their windows, and
+closing the main window while they are open; and the memory a chart window leaves behind.
+
+Used by monkey.py; the program and its helpers come from there.
+"""
+
+import os
+import subprocess
+import time
+
+from assumptions_accessibility import Failure, poll
+from window_close import close_window
+
+CHART_TITLE = "^Sensitivity: "
+SAVE_DIALOG_TITLE = "^Save the chart$"
+# Names typed into the save dialog: with and without an extension, in either case.
+SAVE_NAMES = ["chart", "chart.svg", "chart.png", "notes", "Notes.PNG", "notes.svg"]
+# Keys after the field's menu opened: mostly its last entry, the chart.
+MENU_KEYS = [["Up", "Return"]] * 4 + [["Escape"], ["Down", "Down", "Return"], ["Up", "Up", "Return"]]
+MESSAGES = [r".+ already exists\.\nDo you want to replace it\?",
+            r"The chart was not saved: cannot write '.+': .+\."]
+# A program that takes longer than this to end after its main window closed is stuck.
+END_SECONDS = 5
+MEMORY_GROWTH_LIMIT_KIB = 2048
+
+
+def windows(title):
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                            capture_output=True, text=True, timeout=30, check=False)
+    return result.stdout.split()
+
+
+def geometry(window):
+    result = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                            capture_output=True, text=True, timeout=30, check=False)
+    values = dict(line.split("=", 1) for line in result.stdout.split() if "=" in line)
+    return int(values.get("WIDTH", 0)), int(values.get("HEIGHT", 0))
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *map(str, arguments)], check=False, timeout=30,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def wait_for(what, probe, patience=END_SECONDS):
+    return poll(what, probe, patience=patience)
+
+
+class ChartEvents:
+    """Random events on the charts; each returns what it did, for the report of a failure.
+    restart is called with no arguments when the program has ended as it should and a new
+    one must take its place."""
+
+    def __init__(self, rng, folder, restart):
+        self.rng = rng
+        self.folder = os.path.join(folder, "charts")
+        os.makedirs(self.folder, exist_ok=True)
+        self.restart = restart
+
+    def step(self, program, field_points):
+        rng = self.rng
+        charts = windows(CHART_TITLE)
+        choice = rng.random()
+        if choice < 0.40 or not charts:
+            if not field_points:
+                return "no assumption field on screen for a menu"
+            return self.field_menu(rng.choice(field_points))
+        chart = rng.choice(charts)
+        if choice < 0.58:
+            return self.press_in(chart)
+        if choice < 0.72:
+            return self.save(chart)
+        if choice < 0.82:
+            width, height = rng.randrange(200, 1300), rng.randrange(150, 950)
+            xdotool("windowsize", chart, width, height)
+            return f"chart window resized to {width} x {height}"
+        if choice < 0.96:
+            close_window(chart)
+            return "chart window closed"
+        return self.close_main(program)
+
+    def field_menu(self, point):
+        keys = self.rng.choice(MENU_KEYS)
+        xdotool("mousemove", *point, "mousedown", 3, "mouseup", 3)
+        time.sleep(0.15)
+        xdotool("key", "--clearmodifiers", *keys)
+        return f"field menu at {point}, then {' '.join(keys)}"
+
+    def press_in(self, chart):
+        width, height = geometry(chart)
+        point = (self.rng.randrange(max(width, 1)), self.rng.randrange(max(height, 1)))
+        button = self.rng.choice([1, 1, 2, 3])
+        xdotool("mousemove", "--window", chart, *point, "mousedown", button, "mouseup", button)
+        return f"button {button} in a chart window at {point}"
+
+    def save(self, chart):
+        width, height = geometry(chart)
+        # "Save as SVG or PNG…" stands in the window's bottom right corner.
+        xdotool("mousemove", "--window", chart, width - 60, height - 18, "click", 1)
+        try:
+            dialog = wait_for("the save dialog", lambda: windows(SAVE_DIALOG_TITLE))[0]
+        except Failure:
+            return "Save pressed in a chart window; no dialog (the press missed the button)"
+        xdotool("windowfocus", "--sync", dialog)
+        if self.rng.random() < 0.25:
+            xdotool("key", "Escape")
+            what = "cancelled"
+        else:
+            name = self.rng.choice(SAVE_NAMES)
+            xdotool("key", "ctrl+a")
+            xdotool("type", "--delay", "1", os.path.join(self.folder, name))
+            xdotool("key", "Return")
+            what = f"saved as {name}"
+        wait_for("the save dialog to close", lambda: not windows(SAVE_DIALOG_TITLE))
+        return f"Save in a chart window, {what}"
+
+    def check_folder(self):
+        """Only whole pictures are left in the folder: a save writes a temporary file
+        beside its target and renames it, or removes it when the save fails."""
+        for name in os.listdir(self.folder):
+            if not name.lower().endswith((".svg", ".png")):
+                raise Failure(f"a stray file in the save folder: {name}")
+
+    def close_main(self, program):
+        charts = len(windows(CHART_TITLE))
+        close_window(program.main_window)
+        try:
+            status = program.process.wait(timeout=END_SECONDS)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program still runs {END_SECONDS} s after its main window "
+                          f"closed with {charts} chart windows open") from None
+        if status != 0:
+            raise Failure(f"the program ended with status {status} when its main window "
+                          "closed")
+        self.restart()
+        return f"main window closed with {charts} chart windows open; the program ended"
+
+
+def program_windows(program):
+    """The program's windows on screen, its menus among them."""
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", program.name],
+                            capture_output=True, text=True, timeout=30, check=False)
+    return result.stdout.split()
+
+
+def open_and_close_chart(program, field_point):
+    """Opens the chart of a field from its menu and closes it again."""
+    before = len(program_windows(program))
+    # A press that comes while the window is still settling may open no menu: press again.
+    for attempt in range(3):
+        xdotool("mousemove", *field_point, "click", 3)
+        try:
+            wait_for("the field's menu", lambda: len(program_windows(program)) > before,
+                     patience=2)
+            break
+        except Failure:
+            if attempt == 2:
+                raise
+    xdotool("key", "--clearmodifiers", "Up", "Return")
+    chart = wait_for("a chart window", lambda: windows(CHART_TITLE), patience=30)[0]
+    close_window(chart)
+    wait_for("the chart window to close", lambda: not windows(CHART_TITLE), patience=30)
+
+
+def run_charts(program, charts, field_point):
+    """Opens and closes one chart, which loads the chart module, then charts more; fails
+    when they leave the program 2 MiB or more larger than the first did."""
+    open_and_close_chart(program, field_point)
+    time.sleep(0.5)
+    baseline = program.resident_kib()
+    for chart in range(1, charts + 1):
+        open_and_close_chart(program, field_point)
+        program.check(chart)
+    time.sleep(0.5)
+    growth = program.resident_kib() - baseline
+    print(f"resident memory grew {growth} KiB over {charts} charts opened and closed "
+          f"after the first ({baseline} KiB after it)")
+    if growth >= MEMORY_GROWTH_LIMIT_KIB:
+        raise Failure(f"resident memory grew {growth} KiB over {charts} charts")
