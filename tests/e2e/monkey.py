@@ -12,8 +12,8 @@ text, and every message box says something the program can say. The figure field
 ordinary editable fields: after keys, and after a middle click (a paste) on one, a field
 is left unchecked until it shows a figure text or nothing again.
 
-One event in eight works the sensitivity charts (monkey_charts.py): a field's menu and its
-chart entry, presses, resizes, saves into a scratch folder and closes of chart windows,
+About one event in seven works the sensitivity charts (monkey_charts.py): a field's menu and its
+chart entry (with a new trip clicked before or while it opens), presses, resizes, saves into a scratch folder and closes of chart windows,
 and, now and then, a close of the main window with charts open, after which the program
 must have ended with status 0 within 5 s; a new one then takes its place.
 
@@ -135,11 +135,13 @@ def clipboard_payloads(folder, rng):
 
 
 class Program:
-    def __init__(self, path):
+    def __init__(self, path, folder):
+        """Started in the scratch folder, where a save dialog opens first."""
         self.path = path
+        self.folder = folder
         self.name = os.path.basename(path)
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.process = subprocess.Popen([path], env=environment)
+        self.process = subprocess.Popen([path], env=environment, cwd=folder)
         self.main_window = poll("the main window", lambda: window_named(MAIN_TITLE))
         self.application = poll("the program on the accessibility bus", self._find_application)
         self.fields = {name: self._find(pyatspi.ROLE_TEXT, name) for name in FIGURE_PATTERNS}
@@ -261,7 +263,7 @@ class Monkey:
     def restart(self):
         """A new program in place of one that has ended as it should."""
         self.program.stop_offering()
-        self.program = Program(self.program.path)
+        self.program = Program(self.program.path, self.program.folder)
         self.spins = None
 
     def click_main(self, point, button=1):
@@ -286,6 +288,16 @@ class Monkey:
             arrows += [(x + width - 6, y + height // 4), (x + width - 6, y + 3 * height // 4)]
         return arrows
 
+    def open_field_points(self):
+        """The fields' text points, the assumptions window opened first where it is not."""
+        if not self.assumptions_window():
+            click(self.program.main_window, ASSUMPTIONS_BUTTON)
+            try:
+                poll("the assumptions window", self.assumptions_window, patience=2)
+            except Failure:
+                return []  # the button is not shown before the first press on the map
+        return self.field_text_points()
+
     def field_text_points(self):
         """Inside each field's text, clear of its arrows: where a right click opens its
         menu."""
@@ -295,8 +307,8 @@ class Monkey:
         """One random event; what it was, for the report of a failure."""
         rng = self.rng
         assumptions = self.assumptions_window()
-        if rng.random() < 0.12:
-            return self.charts.step(self.program, self.field_text_points() if assumptions else [])
+        if rng.random() < 0.15:
+            return self.charts.step(self.program, self.open_field_points)
         choice = rng.random()
         if choice < 0.25:
             x0, y0, x1, y1 = MAP_AREA
@@ -350,6 +362,10 @@ def run_events(monkey, events, seed, memory_every):
     for step in range(1, events + 1):
         try:
             recent = (recent + [f"{step}: {monkey.step()}"])[-8:]
+            # A save dialog a random press opened is answered before anything else.
+            answered = monkey.charts.answer_save_dialog(monkey.program)
+            if answered:
+                recent.append(f"{step}: the save dialog {answered}")
             monkey.program.check(step)
             monkey.charts.check_folder()
         except Failure as failure:
@@ -357,7 +373,7 @@ def run_events(monkey, events, seed, memory_every):
         if memory_every and step % memory_every == 0:
             print(f"after {step} events: resident memory {monkey.program.resident_kib()} KiB",
                   flush=True)
-    print(f"PASS: {events} random events (seed {seed}); "
+    print(f"PASS: {events} random events (seed {seed}); {monkey.charts.summary()}; "
           f"resident memory {monkey.program.resident_kib()} KiB")
 
 
@@ -407,9 +423,10 @@ def main():
         return 2
     launcher = ensure_accessibility_bus()
     monkey = None
-    program = Program(os.path.abspath(options.program))
+    program = None
     try:
         with tempfile.TemporaryDirectory(prefix="kel-monkey-") as folder:
+            program = Program(os.path.abspath(options.program), folder)
             rng = random.Random(options.seed)
             monkey = Monkey(program, rng, clipboard_payloads(folder, rng), folder)
             if options.trips:
@@ -422,7 +439,9 @@ def main():
         print(f"FAIL: {error}", file=sys.stderr)
         return 1
     finally:
-        (monkey.program if monkey is not None else program).close()
+        running = monkey.program if monkey is not None else program
+        if running is not None:
+            running.close()
         if launcher is not None:
             launcher.terminate()
             launcher.wait(timeout=PATIENCE_SECONDS)

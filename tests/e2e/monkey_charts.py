@@ -9,7 +9,9 @@ import os
 import subprocess
 import time
 
-from assumptions_accessibility import Failure, poll
+import pyatspi
+
+from assumptions_accessibility import Failure, poll, press
 from window_close import close_window
 
 CHART_TITLE = "^Sensitivity: "
@@ -20,6 +22,10 @@ SAVE_NAMES = ["chart", "chart.svg", "chart.png", "notes", "Notes.PNG", "notes.sv
 MENU_KEYS = [["Up", "Return"]] * 4 + [["Escape"], ["Down", "Down", "Return"], ["Up", "Up", "Return"]]
 MESSAGES = [r".+ already exists\.\nDo you want to replace it\?",
             r"The chart was not saved: cannot write '.+': .+\."]
+# In the main window: "New O/D", "Show Route", and the map's part of it.
+NEW_OD = (756, 628)
+SHOW_ROUTE = (756, 188)
+MAP_AREA = (5, 5, 635, 715)
 # A program that takes longer than this to end after its main window closed is stuck.
 END_SECONDS = 5
 MEMORY_GROWTH_LIMIT_KIB = 2048
@@ -36,6 +42,28 @@ def geometry(window):
                             capture_output=True, text=True, timeout=30, check=False)
     values = dict(line.split("=", 1) for line in result.stdout.split() if "=" in line)
     return int(values.get("WIDTH", 0)), int(values.get("HEIGHT", 0))
+
+
+def save_dialog(program):
+    """The file dialog on screen (its message boxes, alerts, are answered elsewhere); the
+    bus may still list earlier ones for a while."""
+    for index in range(program.application.childCount):
+        window = program.application.getChildAtIndex(index)
+        if (window is None or window.name != "Save the chart" or
+                window.getRole() == pyatspi.ROLE_ALERT):
+            continue
+        state = window.getState()
+        if state.contains(pyatspi.STATE_SHOWING) and not state.contains(pyatspi.STATE_DEFUNCT):
+            return window
+    return None
+
+
+def child(accessible, role, names):
+    """The control of that role with that name (or one of those names), once the dialog
+    has made it known on the accessibility bus."""
+    names = (names,) if isinstance(names, str) else names
+    return wait_for(f"{names} in {accessible.name!r}", lambda: pyatspi.findDescendant(
+        accessible, lambda a: a is not None and a.getRole() == role and a.name in names))
 
 
 def xdotool(*arguments):
@@ -57,20 +85,31 @@ class ChartEvents:
         self.folder = os.path.join(folder, "charts")
         os.makedirs(self.folder, exist_ok=True)
         self.restart = restart
+        self.counts = {"charts opened": 0, "saves": 0, "main windows closed": 0}
+        self.seen = set()  # chart windows counted
+
+    def summary(self):
+        return ", ".join(f"{what}: {count}" for what, count in self.counts.items())
 
     def step(self, program, field_points):
+        """field_points() opens the assumptions window where it can and tells where its
+        fields are."""
         rng = self.rng
         charts = windows(CHART_TITLE)
+        # Counted as they are seen: a chart opens a moment after its menu entry is chosen.
+        self.counts["charts opened"] += len(set(charts) - self.seen)
+        self.seen |= set(charts)
         choice = rng.random()
         if choice < 0.40 or not charts:
-            if not field_points:
+            points = field_points()
+            if not points:
                 return "no assumption field on screen for a menu"
-            return self.field_menu(rng.choice(field_points))
+            return self.field_menu(program, rng.choice(points))
         chart = rng.choice(charts)
         if choice < 0.58:
             return self.press_in(chart)
         if choice < 0.72:
-            return self.save(chart)
+            return self.save(program, chart)
         if choice < 0.82:
             width, height = rng.randrange(200, 1300), rng.randrange(150, 950)
             xdotool("windowsize", chart, width, height)
@@ -80,12 +119,30 @@ class ChartEvents:
             return "chart window closed"
         return self.close_main(program)
 
-    def field_menu(self, point):
-        keys = self.rng.choice(MENU_KEYS)
+    def new_trip(self, main_window):
+        """Clicks for a new trip in the main window, sent at once: the program takes them
+        up one after the other, whatever it is doing when they arrive."""
+        x0, y0, x1, y1 = MAP_AREA
+        picks = [(self.rng.randrange(x0, x1), self.rng.randrange(y0, y1)) for _ in range(2)]
+        for point in [NEW_OD, *picks, SHOW_ROUTE]:
+            xdotool("mousemove", "--window", main_window, *point, "mousedown", 1, "mouseup", 1)
+        return f"a new trip {picks[0]} to {picks[1]}"
+
+    def field_menu(self, program, point):
+        """A field's menu, mostly its chart entry; now and then a new trip shown before it
+        or clicked while the chart opens."""
+        rng = self.rng
+        keys = rng.choice(MENU_KEYS)
+        done = []
+        if rng.random() < 0.6:
+            done.append(self.new_trip(program.main_window) + " shown first")
         xdotool("mousemove", *point, "mousedown", 3, "mouseup", 3)
         time.sleep(0.15)
         xdotool("key", "--clearmodifiers", *keys)
-        return f"field menu at {point}, then {' '.join(keys)}"
+        done.append(f"field menu at {point}, then {' '.join(keys)}")
+        if rng.random() < 0.3:
+            done.append(self.new_trip(program.main_window) + " queued")
+        return "; ".join(done)
 
     def press_in(self, chart):
         width, height = geometry(chart)
@@ -94,26 +151,59 @@ class ChartEvents:
         xdotool("mousemove", "--window", chart, *point, "mousedown", button, "mouseup", button)
         return f"button {button} in a chart window at {point}"
 
-    def save(self, chart):
+    def save(self, program, chart):
+        """Presses "Save as SVG or PNG…" and answers the dialog."""
         width, height = geometry(chart)
-        # "Save as SVG or PNG…" stands in the window's bottom right corner.
+        # The button stands in the window's bottom right corner.
         xdotool("mousemove", "--window", chart, width - 60, height - 18, "click", 1)
         try:
-            dialog = wait_for("the save dialog", lambda: windows(SAVE_DIALOG_TITLE))[0]
+            wait_for("the save dialog", lambda: save_dialog(program))
         except Failure:
             return "Save pressed in a chart window; no dialog (the press missed the button)"
-        xdotool("windowfocus", "--sync", dialog)
+        return "Save in a chart window, " + self.answer_save_dialog(program)
+
+    def answer_save_dialog(self, program):
+        """Answers an open save dialog through its accessible controls: a name typed in the
+        scratch folder and its accept button, or "Cancel"; what it did, or None when no
+        dialog is open. Input sent before may still close it meanwhile."""
+        if not windows(SAVE_DIALOG_TITLE):
+            return None
+        for _ in range(3):
+            dialog = save_dialog(program)
+            if dialog is None:
+                return None
+            try:
+                return self.answer(program, dialog)
+            except Failure:
+                # Closed meanwhile, or an earlier dialog the bus still listed: look again.
+                pass
+        raise Failure("a save dialog that cannot be answered")
+
+    def answer(self, program, dialog):
         if self.rng.random() < 0.25:
-            xdotool("key", "Escape")
+            press(child(dialog, pyatspi.ROLE_PUSH_BUTTON, "Cancel"))
             what = "cancelled"
         else:
             name = self.rng.choice(SAVE_NAMES)
-            xdotool("key", "ctrl+a")
-            xdotool("type", "--delay", "1", os.path.join(self.folder, name))
-            xdotool("key", "Return")
             what = f"saved as {name}"
-        wait_for("the save dialog to close", lambda: not windows(SAVE_DIALOG_TITLE))
-        return f"Save in a chart window, {what}"
+            self.counts["saves"] += 1
+            # Random input may have chosen a folder in the dialog, whose accept button then
+            # reads "Open" and goes into it: the name is given again until the dialog
+            # takes it, then it is cancelled.
+            for _ in range(3):
+                child(dialog, pyatspi.ROLE_TEXT, "File name:").queryEditableText()\
+                    .setTextContents(os.path.join(self.folder, name))
+                press(child(dialog, pyatspi.ROLE_PUSH_BUTTON, ("Save", "Open")))
+                try:
+                    wait_for("the save dialog to close", lambda: save_dialog(program) is None,
+                             patience=2)
+                    return what
+                except Failure:
+                    pass
+            press(child(dialog, pyatspi.ROLE_PUSH_BUTTON, "Cancel"))
+            what += ", then cancelled"
+        wait_for("the save dialog to close", lambda: save_dialog(program) is None)
+        return what
 
     def check_folder(self):
         """Only whole pictures are left in the folder: a save writes a temporary file
@@ -133,6 +223,7 @@ class ChartEvents:
         if status != 0:
             raise Failure(f"the program ended with status {status} when its main window "
                           "closed")
+        self.counts["main windows closed"] += 1
         self.restart()
         return f"main window closed with {charts} chart windows open; the program ended"
 
