@@ -6,6 +6,7 @@ FUZZ_SECONDS ?= 60
 EVENTS ?= 10000
 SEED ?= 1
 TRIPS ?= 10000
+CHARTS ?= 10
 # The build the random-event run drives: release (memory as users see it) or asan.
 BUILD ?= release
 
@@ -63,6 +64,8 @@ memory: deps
 	cmake --build --preset release
 	scripts/with-xvfb.sh /usr/bin/python3 tests/e2e/monkey.py build/release/gui/KELCPHproj \
 	  --trips $(TRIPS) --seed $(SEED)
+	scripts/with-xvfb.sh /usr/bin/python3 tests/e2e/monkey.py build/release/gui/KELCPHproj \
+	  --charts $(CHARTS)
 
 clean:
 	rm -rf build
