@@ -36,9 +36,10 @@ std::int64_t TickCount(std::int64_t low, std::int64_t high, std::int64_t step) {
 // The step whose ticks over [low, high] come nearest to the wanted number, from two to
 // ten of them; the smaller step where two come as near.
 std::int64_t TickStep(std::int64_t low, std::int64_t high, std::int64_t wanted) {
-    std::int64_t best = 1;
+    const std::vector<std::int64_t> steps = TickSteps(high - low);
+    std::int64_t best = steps.back();
     std::int64_t bestScore = -1;
-    for (const std::int64_t step : TickSteps(high - low)) {
+    for (const std::int64_t step : steps) {
         const std::int64_t count = TickCount(low, high, step);
         if (count < 2 || count > 10) continue;
         const std::int64_t score = std::llabs(count - wanted);

@@ -1,6 +1,7 @@
 // The axes of a sensitivity chart: which span each covers, where its ticks fall and how
 // they are labelled. Whole numbers throughout (values, minutes, millilitres), so every
-// front end that draws the chart gets the same axes.
+// front end that draws the chart gets the same axes. Values and figures are the core's,
+// within the 32-bit range.
 #pragma once
 
 #include <cstdint>

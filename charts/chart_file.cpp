@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgRenderer>
+#include <variant>
 
 namespace kel::charts {
 namespace {
@@ -15,19 +16,24 @@ QByteArray Bytes(const std::string& text) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QByteArray FileContents(const std::string& svg, QSize size, ChartFormat format) {
+ChartFileResult Failed(const QString& path, const QString& reason) {
+    return {ChartFileResult::Outcome::WriteFailed,
+            QStringLiteral("cannot write '%1': %2").arg(path, reason)};
+}
+
+// The file's bytes; the error when they cannot be made (a picture too large for the
+// memory at hand, say).
+std::variant<QByteArray, QString> FileContents(const std::string& svg, QSize size,
+                                               ChartFormat format) {
     if (format == ChartFormat::Svg) return Bytes(svg);
+    const QImage picture = ChartPicture(svg, size);
+    if (picture.isNull()) return QStringLiteral("not enough memory for the picture");
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    writer.write(ChartPicture(svg, size));
+    if (!writer.write(picture) || png.isEmpty()) return writer.errorString();
     return png;
-}
-
-ChartFileResult Failed(const QString& path, const QString& reason) {
-    return {ChartFileResult::Outcome::WriteFailed,
-            QStringLiteral("cannot write '%1': %2").arg(path, reason)};
 }
 
 }  // namespace
@@ -39,8 +45,13 @@ std::optional<ChartFormat> ChartFormatOf(const QString& path) {
     return std::nullopt;
 }
 
+QString UnknownFormatError(const QString& path) {
+    return QStringLiteral("the output file must end in .svg or .png, got '%1'").arg(path);
+}
+
 QImage ChartPicture(const std::string& svg, QSize size) {
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull()) return picture;
     picture.fill(Qt::white);
     QSvgRenderer renderer(Bytes(svg));
     QPainter painter(&picture);
@@ -53,10 +64,11 @@ QImage ChartPicture(const std::string& svg, QSize size) {
 ChartFileResult WriteChartFile(const std::string& svg, QSize size, const QString& path) {
     const std::optional<ChartFormat> format = ChartFormatOf(path);
     if (!format) {
-        return {ChartFileResult::Outcome::UnknownFormat,
-                QStringLiteral("the output file must end in .svg or .png, got '%1'").arg(path)};
+        return {ChartFileResult::Outcome::UnknownFormat, UnknownFormatError(path)};
     }
-    const QByteArray contents = FileContents(svg, size, *format);
+    const std::variant<QByteArray, QString> made = FileContents(svg, size, *format);
+    if (const QString* error = std::get_if<QString>(&made)) return Failed(path, *error);
+    const QByteArray& contents = std::get<QByteArray>(made);
     // The whole file goes to a temporary file beside the target, which replaces the target
     // only once it is written and flushed: a full device or a failed write leaves any
     // earlier file as it was.

@@ -16,6 +16,9 @@ enum class ChartFormat { Svg, Png };
 // The format a file name asks for by its extension (".svg" or ".png", in any case).
 std::optional<ChartFormat> ChartFormatOf(const QString& path);
 
+// What is wrong with a file name that asks for neither.
+QString UnknownFormatError(const QString& path);
+
 // The drawing rendered on white at the given size.
 QImage ChartPicture(const std::string& svg, QSize size);
 

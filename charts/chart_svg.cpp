@@ -331,8 +331,23 @@ void DrawNotes(SvgWriter& svg, const Layout& layout) {
 }  // namespace
 
 std::string ChartSvg(const SensitivityChart& chart, int width, int height) {
-    const int viewWidth = std::max(width, kChartMinimumWidth);
-    const int viewHeight = std::max(height, kChartMinimumHeight);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    // Smaller than the layout is made for: laid out larger in the same proportions, and
+    // scaled down as a whole.
+    int viewWidth = width;
+    int viewHeight = height;
+    if (width < kChartMinimumWidth || height < kChartMinimumHeight) {
+        const std::int64_t w = width;
+        const std::int64_t h = height;
+        if (kChartMinimumWidth * h >= kChartMinimumHeight * w) {
+            viewWidth = kChartMinimumWidth;
+            viewHeight = static_cast<int>((h * kChartMinimumWidth + w - 1) / w);
+        } else {
+            viewHeight = kChartMinimumHeight;
+            viewWidth = static_cast<int>((w * kChartMinimumHeight + h - 1) / h);
+        }
+    }
     const Layout layout = LayOut(chart, viewWidth, viewHeight);
     SvgWriter svg(width, height, viewWidth, viewHeight, chart.title);
     svg.Rect({0, 0}, viewWidth * kPx, viewHeight * kPx, "#ffffff");

@@ -10,7 +10,8 @@
 
 namespace kel::charts {
 
-// The smallest size the layout is made for; a smaller one is drawn at this size.
+// The smallest size the layout is made for; a smaller picture is laid out at least this
+// large, in its own proportions, and scaled down.
 inline constexpr int kChartMinimumWidth = 480;
 inline constexpr int kChartMinimumHeight = 400;
 

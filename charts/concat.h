@@ -1,5 +1,5 @@
-// Strings and characters joined end to end into one string, in a single allocation-minded
-// pass, without the chain of temporaries that a + b + c makes.
+// Strings joined end to end into one, appended in turn without the chain of temporaries
+// that a + b + c makes.
 #pragma once
 
 #include <string>

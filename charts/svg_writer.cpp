@@ -12,7 +12,10 @@ void AppendEscaped(std::string& out, std::string_view text) {
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
-            default: out += c;
+            // XML 1.0 allows no control characters but tab and line breaks: a failure
+            // message is the one text from outside that could hold one.
+            default:
+                out += (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') ? ' ' : c;
         }
     }
 }

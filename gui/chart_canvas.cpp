@@ -28,8 +28,8 @@ ChartCanvas::ChartCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ChartCanvas::SetChart(const charts::SensitivityChart& chart) {
-    chart_ = chart;
+void ChartCanvas::SetChart(charts::SensitivityChart chart) {
+    chart_ = std::move(chart);
     picture_ = QImage();
     setAccessibleName(QString::fromStdString(chart_.title));
     setAccessibleDescription(Description(chart_));
@@ -38,9 +38,9 @@ void ChartCanvas::SetChart(const charts::SensitivityChart& chart) {
 
 QSize ChartCanvas::sizeHint() const { return kChartDesignSize; }
 
-QSize ChartCanvas::minimumSizeHint() const {
-    return {charts::kChartMinimumWidth, charts::kChartMinimumHeight};
-}
+// Below the size its layout is made for the chart is drawn smaller as a whole, so that the
+// window still fits a small screen.
+QSize ChartCanvas::minimumSizeHint() const { return {160, 120}; }
 
 // Rendered when first painted at a size, in the paint itself: nothing waits for it.
 void ChartCanvas::paintEvent(QPaintEvent*) {

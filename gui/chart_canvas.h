@@ -13,7 +13,8 @@ class ChartCanvas : public QWidget {
 public:
     explicit ChartCanvas(QWidget* parent = nullptr);
 
-    void SetChart(const charts::SensitivityChart& chart);
+    void SetChart(charts::SensitivityChart chart);
+    const charts::SensitivityChart& Chart() const { return chart_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -18,7 +18,7 @@ namespace {
 
 const QString kDialogTitle = QStringLiteral("Save the chart");
 
-// The folder of the last save in this run; nothing is kept between runs.
+// The folder last chosen in the dialog in this run; nothing is kept between runs.
 QString& LastFolder() {
     static QString folder = QDir::currentPath();
     return folder;

@@ -1,5 +1,5 @@
 // Saving a sensitivity chart from its window: the user picks a file (the dialog starts in
-// the folder last saved to in this run), replacing an existing one is confirmed, and a
+// the folder last chosen in this run), replacing an existing one is confirmed, and a
 // failure is reported with its reason; a failed save leaves any earlier file as it was.
 #pragma once
 

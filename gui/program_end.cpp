@@ -9,22 +9,27 @@ namespace {
 
 class EndOnClose : public QObject {
 public:
-    explicit EndOnClose(QWidget& window) : QObject(&window) {}
+    explicit EndOnClose(QWidget& window) : QObject(&window), window_(window) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        // Queued: the window finishes closing first, and the quit then closes the other
-        // windows from the event loop itself, not from inside this window's close.
-        if (event->type() == QEvent::Close && !ending_) {
-            ending_ = true;
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                      Qt::QueuedConnection);
+        // Looked at once the close is done, from the event loop itself rather than from
+        // inside this window's close: a close that was refused ends nothing. The other
+        // windows are not asked, so none can keep the program running; their owners delete
+        // them once the loop has returned.
+        if (event->type() == QEvent::Close) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (window_.isHidden()) QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    bool ending_ = false;
+    QWidget& window_;
 };
 
 }  // namespace

@@ -6,8 +6,9 @@ class QWidget;
 
 namespace kel::gui {
 
-// From now on closing mainWindow ends the event loop, once every other window has been
-// asked to close; closing any other window never does.
+// From now on closing mainWindow ends the event loop; closing any other window never does.
+// While a modal box or dialog is open the main window takes no input, its close box
+// included: the box is answered first.
 void EndProgramWithWindow(QWidget& mainWindow);
 
 }  // namespace kel::gui

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <memory>
 
 #include "chart_placement.h"
 #include "charts/trip_sweep.h"
@@ -57,6 +58,8 @@ void SensitivityCharts::Open(Parameter parameter) {
 void SensitivityCharts::OpenNow(Parameter parameter, const ShownTrip& asked) {
     ForgetClosed();
     SensitivityView& view = MakeSensitivityWindow();
+    // Deleted again should it fail before it is shown.
+    std::unique_ptr<QWidget> unshown(&view.Window());
     OpenChart chart{&view.Window(), &view, parameter, asked, {}};
     if (Chartable(onShow_)) {
         chart.trip = *onShow_;
@@ -64,14 +67,16 @@ void SensitivityCharts::OpenNow(Parameter parameter, const ShownTrip& asked) {
         chart.notice = EarlierTripNotice(onShow_);
     }
     Draw(chart);
-    Place(view.Window());
+    Place(view);
     charts_.push_back(chart);
+    unshown.release();
     view.Window().show();
     view.Window().raise();
     view.Window().activateWindow();
 }
 
-void SensitivityCharts::Draw(OpenChart& chart) {
+void SensitivityCharts::Draw(const OpenChart& chart) {
+    if (!chart.window) return;
     const charts::TripSweep sweep =
         charts::SweepTrip(chart.trip.origin, chart.trip.destination, readAssumptions_(),
                           chart.parameter, WholeRange(chart.parameter));
@@ -88,42 +93,60 @@ void SensitivityCharts::FollowTrip(const std::optional<ShownTrip>& trip) {
         } else {
             chart.notice = EarlierTripNotice(trip);
         }
-        Draw(chart);
     }
+    DrawAll();
 }
 
 void SensitivityCharts::FollowAssumptions() {
     ForgetClosed();
-    for (OpenChart& chart : charts_) Draw(chart);
+    DrawAll();
+}
+
+// Each chart drawn in turn; one that fails says so over its own window and leaves the
+// others, and the handler that asked, to go on. A failure box runs an event loop of its
+// own, in which a chart may open or close: each is taken from the list afresh.
+void SensitivityCharts::DrawAll() {
+    for (std::size_t k = 0; k < charts_.size(); ++k) {
+        const OpenChart chart = charts_[k];
+        Guarded(chart.window.data(), [&] { Draw(chart); });
+    }
+}
+
+bool SensitivityCharts::IsOpen(const OpenChart& chart) {
+    return chart.window && !chart.window->isHidden();
 }
 
 std::vector<SensitivityView*> SensitivityCharts::OpenCharts() const {
     std::vector<SensitivityView*> views;
     for (const OpenChart& chart : charts_) {
-        if (chart.window) views.push_back(chart.view);
+        if (IsOpen(chart)) views.push_back(chart.view);
     }
     return views;
 }
 
+// Closed charts are deleted a moment later; until then they are neither drawn nor placed
+// around.
 void SensitivityCharts::ForgetClosed() {
-    std::erase_if(charts_, [](const OpenChart& chart) { return chart.window.isNull(); });
+    std::erase_if(charts_, [](const OpenChart& chart) { return !IsOpen(chart); });
 }
 
-// On the screen of the window it was asked from, beside the main window's controls.
-void SensitivityCharts::Place(QWidget& window) {
-    const QScreen* screen =
-        owner_.screen() != nullptr ? owner_.screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
+// On the screen of the main window's controls, beside them.
+void SensitivityCharts::Place(SensitivityView& view) {
+    QWidget& window = view.Window();
     const Surroundings around = surroundings_ ? surroundings_() : Surroundings{};
+    const QScreen* screen = QGuiApplication::screenAt(around.controls.center());
+    if (screen == nullptr) screen = owner_.screen();
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
     const QSize frame(around.frame.left() + around.frame.right(),
                       around.frame.top() + around.frame.bottom());
     ChartPlacementRequest request{screen->availableGeometry(),
                                   window.sizeHint() + frame,
-                                  window.minimumSizeHint() + frame,
+                                  view.SmallestReadableSize() + frame,
                                   around.controls,
                                   {}};
     for (const OpenChart& other : charts_) {
-        if (other.window) request.taken << other.window->frameGeometry().topLeft();
+        if (IsOpen(other)) request.taken << other.window->frameGeometry().topLeft();
     }
     const QRect place = PlaceChartWindow(request);
     window.resize(place.size() - frame);

@@ -25,7 +25,7 @@ public:
     // owner is the window the charts are asked for from: failures to open one are shown
     // over it. readAssumptions gives the values the charts are drawn under.
     SensitivityCharts(QWidget& owner, std::function<AssumptionSet()> readAssumptions);
-    // Closes every chart still open.
+    // Deletes every chart window still there.
     ~SensitivityCharts() override;
 
     // Where the main window's controls stand on the screen, and the frame a window manager
@@ -60,9 +60,11 @@ private:
         std::string notice;
     };
 
+    static bool IsOpen(const OpenChart& chart);
     void OpenNow(Parameter parameter, const ShownTrip& asked);
-    void Draw(OpenChart& chart);
-    void Place(QWidget& window);
+    void Draw(const OpenChart& chart);
+    void DrawAll();
+    void Place(SensitivityView& view);
     void ForgetClosed();
 
     QWidget& owner_;

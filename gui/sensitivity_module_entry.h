@@ -4,6 +4,7 @@
 
 #include <string>
 
+class QSize;
 class QWidget;
 
 namespace kel::charts {
@@ -20,6 +21,9 @@ public:
     // Draws the sweep's chart. A notice, when not empty, stands above the chart and says
     // what it shows when that is not the trip on show (an earlier one, say).
     virtual void Show(const charts::TripSweep& sweep, const std::string& notice) = 0;
+    // The least size, frame apart, at which the chart still reads well: smaller, it is
+    // drawn smaller as a whole.
+    virtual QSize SmallestReadableSize() const = 0;
     // What it shows now: the chart and the notice.
     virtual const charts::SensitivityChart& Chart() const = 0;
     virtual std::string Notice() const = 0;

@@ -7,6 +7,7 @@
 
 #include "chart_canvas.h"
 #include "chart_saving.h"
+#include "charts/chart_svg.h"
 
 namespace kel::gui {
 
@@ -33,21 +34,27 @@ SensitivityWindow::SensitivityWindow() : QWidget(nullptr, Qt::Window) {
 }
 
 void SensitivityWindow::Show(const charts::TripSweep& sweep, const std::string& notice) {
-    chart_ = charts::BuildSensitivityChart(sweep);
     parameterName_ = QString::fromStdString(sweep.parameterName);
     setWindowTitle(
         QStringLiteral("Sensitivity: %1").arg(QString::fromStdString(sweep.parameterCaption)));
     notice_->setText(QString::fromStdString(notice));
     notice_->setVisible(!notice.empty());
-    canvas_->SetChart(chart_);
+    canvas_->SetChart(charts::BuildSensitivityChart(sweep));
 }
+
+QSize SensitivityWindow::SmallestReadableSize() const {
+    return sizeHint() - canvas_->sizeHint() +
+           QSize(charts::kChartMinimumWidth, charts::kChartMinimumHeight);
+}
+
+const charts::SensitivityChart& SensitivityWindow::Chart() const { return canvas_->Chart(); }
 
 std::string SensitivityWindow::Notice() const { return notice_->text().toStdString(); }
 
 void SensitivityWindow::Save() {
     // A copy: the dialogs run their own event loops, and what they save is the chart as it
     // was when "Save" was pressed.
-    const charts::SensitivityChart chart = chart_;
+    const charts::SensitivityChart chart = canvas_->Chart();
     SaveChartFromWindow(*this, chart, QStringLiteral("sensitivity-%1.svg").arg(parameterName_));
 }
 

@@ -23,13 +23,13 @@ public:
     QWidget& Window() override { return *this; }
     void Show(const charts::TripSweep& sweep, const std::string& notice) override;
 
-    const charts::SensitivityChart& Chart() const override { return chart_; }
+    QSize SmallestReadableSize() const override;
+    const charts::SensitivityChart& Chart() const override;
     std::string Notice() const override;
 
 private:
     void Save();
 
-    charts::SensitivityChart chart_;
     QString parameterName_;
     QLabel* notice_ = nullptr;
     ChartCanvas* canvas_ = nullptr;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command with KEL_FULL_FOLDER naming a folder on a device with no space left: a
 # small tmpfs, in a mount namespace of the command's own, that holds earlier.svg and is
-# then filled up. Needs root or unprivileged user namespaces.
+# then filled up. Needs root or unprivileged user namespaces; where neither is to be had
+# the command runs without KEL_FULL_FOLDER, and its tests of a full device are skipped.
 # Usage: scripts/with-full-folder.sh COMMAND [ARGS...]
 set -euo pipefail
 
@@ -9,6 +10,11 @@ folder=$(mktemp -d)
 trap 'rmdir "$folder"' EXIT
 namespace=(unshare --mount)
 [ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --mount)
+if ! "${namespace[@]}" true 2>/dev/null; then
+  echo "with-full-folder.sh: no mount namespace to be had; running without a full device" >&2
+  "$@"
+  exit
+fi
 status=0
 "${namespace[@]}" bash -c '
   set -euo pipefail

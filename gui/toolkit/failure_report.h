@@ -38,9 +38,5 @@ void Guarded(QWidget* owner, Handler&& handler) {
     }
 }
 
-template <typename Handler>
-void Guarded(Handler&& handler) {
-    Guarded(nullptr, std::forward<Handler>(handler));
-}
 
 }  // namespace kel::gui

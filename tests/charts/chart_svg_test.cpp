@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "charts/trip_sweep.h"
@@ -13,13 +14,17 @@ namespace {
 
 using kel::Parameter;
 
-kel::charts::SensitivityChart RailSpeedChart() {
+// The rail trip's chart over a parameter's whole range.
+kel::charts::SensitivityChart RailTripChart(Parameter parameter) {
     kel::FillNetworkTables();
+    const kel::ParameterInfo& info = kel::InfoOf(parameter);
     std::vector<std::int32_t> values;
-    for (std::int32_t v = 0; v <= 175; ++v) values.push_back(v);
+    for (std::int32_t v = info.minimum; v <= info.maximum; ++v) values.push_back(v);
     return kel::charts::BuildSensitivityChart(kel::charts::SweepTrip(
-        {160, 690}, {470, 160}, kel::AssumptionSet::Defaults(), Parameter::RailSpeed, values));
+        {160, 690}, {470, 160}, kel::AssumptionSet::Defaults(), parameter, values));
 }
+
+kel::charts::SensitivityChart RailSpeedChart() { return RailTripChart(Parameter::RailSpeed); }
 
 // The numbers of every match of the attribute in the document.
 std::vector<double> Numbers(const std::string& svg, const std::string& pattern) {
@@ -38,8 +43,11 @@ TEST(ChartSvg, IsTheSameEveryTimeAndNamesItsSize) {
     EXPECT_EQ(svg, kel::charts::ChartSvg(chart, 1000, 640));
     EXPECT_NE(svg.find("width=\"1000\" height=\"640\" viewBox=\"0 0 1000 640\""),
               std::string::npos);
-    // A size below the least the layout is made for is drawn at that and scaled down.
-    EXPECT_NE(kel::charts::ChartSvg(chart, 300, 200).find("viewBox=\"0 0 480 400\""),
+    // A size below the least the layout is made for is laid out larger in its own
+    // proportions and scaled down as a whole.
+    EXPECT_NE(kel::charts::ChartSvg(chart, 300, 200).find("viewBox=\"0 0 600 400\""),
+              std::string::npos);
+    EXPECT_NE(kel::charts::ChartSvg(chart, 200, 640).find("viewBox=\"0 0 480 1536\""),
               std::string::npos);
     // The failure's quotes in the note are escaped; the figures in use are labelled.
     EXPECT_NE(svg.find("&quot;Floating point division by zero&quot;"), std::string::npos);
@@ -50,24 +58,54 @@ TEST(ChartSvg, IsTheSameEveryTimeAndNamesItsSize) {
     }
 }
 
-// The rail speeds near 0 give times far above the time panel's top of 200 min: every point
-// of every line lies at or below the panel's frame.
-TEST(ChartSvg, LinesAreCutAtTheTopOfTheirPanel) {
-    const std::string svg = kel::charts::ChartSvg(RailSpeedChart(), 1000, 640);
-    const std::vector<double> frameTops =
-        Numbers(svg, R"re(<rect x="[0-9.]+" y="([0-9.]+)"[^>]*stroke="#909090")re");
-    ASSERT_EQ(frameTops.size(), 2u);
-    const std::regex polyline(R"re(<polyline points="([^"]*)")re");
-    int points = 0;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline);
+struct Frame {
+    double top, bottom;
+};
+
+// The panels' frames, top to bottom.
+std::vector<Frame> Frames(const std::string& svg) {
+    std::vector<Frame> frames;
+    const std::regex frame(
+        R"re(<rect x="[0-9.]+" y="([0-9.]+)" width="[0-9.]+" height="([0-9.]+)"[^>]*stroke="#909090")re");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), frame);
          it != std::sregex_iterator(); ++it) {
-        const std::string list = (*it)[1].str();
-        for (const double y : Numbers(list, R"(,(-?[0-9.]+))")) {
-            EXPECT_GE(y, frameTops[0]);
-            ++points;
+        const double top = std::stod((*it)[1].str());
+        frames.push_back({top, top + std::stod((*it)[2].str())});
+    }
+    return frames;
+}
+
+// Near-zero rail speeds give times far above the time panel's top, near-empty maxi-kels
+// energies far above the energy panel's: every line, and every point drawn alone, lies
+// inside the frame of one panel.
+TEST(ChartSvg, LinesAreCutAtTheTopOfTheirPanel) {
+    for (const Parameter parameter : {Parameter::RailSpeed, Parameter::MaxiFillFactor}) {
+        const kel::charts::SensitivityChart chart = RailTripChart(parameter);
+        const bool timeCut = parameter == Parameter::RailSpeed;
+        SCOPED_TRACE(timeCut ? "rail speed" : "maxi-kel fill factor");
+        ASSERT_EQ(chart.panels[0].cut, timeCut);
+        ASSERT_EQ(chart.panels[1].cut, !timeCut);
+        const std::string svg = kel::charts::ChartSvg(chart, 1000, 640);
+        const std::vector<Frame> frames = Frames(svg);
+        ASSERT_EQ(frames.size(), 2u);
+        std::vector<std::vector<double>> shapes;
+        const std::regex polyline(R"re(<polyline points="([^"]*)")re");
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline);
+             it != std::sregex_iterator(); ++it) {
+            shapes.push_back(Numbers((*it)[1].str(), R"(,(-?[0-9.]+))"));
+        }
+        for (const double y : Numbers(svg, R"re(<circle cx="[0-9.]+" cy="(-?[0-9.]+)")re")) {
+            shapes.push_back({y});
+        }
+        ASSERT_GT(shapes.size(), 6u);
+        for (const std::vector<double>& ys : shapes) {
+            const auto [lowest, highest] = std::minmax_element(ys.begin(), ys.end());
+            const bool inOne = std::any_of(frames.begin(), frames.end(), [&](const Frame& f) {
+                return *lowest >= f.top && *highest <= f.bottom;
+            });
+            EXPECT_TRUE(inOne) << "a line from y " << *lowest << " to " << *highest;
         }
     }
-    EXPECT_GT(points, 1000);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ SAVE_DIALOG_TITLE = "^Save the chart$"
 SAVE_NAMES = ["chart", "chart.svg", "chart.png", "notes", "Notes.PNG", "notes.svg"]
 # Keys after the field's menu opened: mostly its last entry, the chart.
 MENU_KEYS = [["Up", "Return"]] * 4 + [["Escape"], ["Down", "Down", "Return"], ["Up", "Up", "Return"]]
-MESSAGES = [r".+ already exists\.\nDo you want to replace it\?",
-            r"The chart was not saved: cannot write '.+': .+\."]
+# The scratch folder takes every save: a save that fails is a fault.
+MESSAGES = [r".+ already exists\.\nDo you want to replace it\?"]
 # In the main window: "New O/D", "Show Route", and the map's part of it.
 NEW_OD = (756, 628)
 SHOW_ROUTE = (756, 188)

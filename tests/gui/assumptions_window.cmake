@@ -3,24 +3,21 @@
 # ---------------------------------------------------------------------------------------
 find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
 
-add_executable(assumptions_window_test ${CMAKE_CURRENT_LIST_DIR}/assumptions_window_test.cpp)
-target_link_libraries(assumptions_window_test PRIVATE gui_test_support)
-set_target_properties(assumptions_window_test PROPERTIES AUTOMOC ON)
-kel_target_settings(assumptions_window_test)
-# The chart module as built, since the test program does not sit beside it.
-target_compile_definitions(assumptions_window_test PRIVATE
-                           KEL_SENSITIVITY_MODULE="$<TARGET_FILE:kel-sensitivity>")
-add_dependencies(assumptions_window_test kel-sensitivity)
+# A window test that opens sensitivity charts, with the chart module as built, since the
+# test program does not sit beside it.
+function(kel_chart_window_test name)
+  add_executable(${name} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${name}.cpp)
+  target_link_libraries(${name} PRIVATE gui_test_support)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  kel_target_settings(${name})
+  target_compile_definitions(${name} PRIVATE KEL_SENSITIVITY_MODULE="$<TARGET_FILE:kel-sensitivity>")
+  add_dependencies(${name} kel-sensitivity)
+endfunction()
 
-# The sensitivity chart window, with its module as built; its failed save needs a full
-# device, which the harness mounts.
-add_executable(sensitivity_window_test ${CMAKE_CURRENT_LIST_DIR}/sensitivity_window_test.cpp)
-target_link_libraries(sensitivity_window_test PRIVATE gui_test_support)
-set_target_properties(sensitivity_window_test PROPERTIES AUTOMOC ON)
-kel_target_settings(sensitivity_window_test)
-target_compile_definitions(sensitivity_window_test PRIVATE
-                           KEL_SENSITIVITY_MODULE="$<TARGET_FILE:kel-sensitivity>")
-add_dependencies(sensitivity_window_test kel-sensitivity)
+kel_chart_window_test(assumptions_window_test)
+# The sensitivity chart window; its failed save needs a full device, which the harness
+# mounts.
+kel_chart_window_test(sensitivity_window_test)
 add_test(NAME sensitivity_window_test
          COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-full-folder.sh
                  $<TARGET_FILE:sensitivity_window_test>)

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -772,7 +773,8 @@ void AssumptionsWindowTest::closingMainWindowEndsProgram() {
     QVERIFY(OpenAssumptions());
     form2_->Charts().Open(Parameter::RailSpeed);
     QTRY_COMPARE(form2_->Charts().OpenCharts().size(), std::size_t{1});
-    QVERIFY(form2_->Charts().OpenCharts().front()->Window().isVisible());
+    const QPointer<QWidget> chart = &form2_->Charts().OpenCharts().front()->Window();
+    QVERIFY(chart->isVisible());
 
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
     QTimer::singleShot(0, form1_.get(), [this] { form1_->close(); });
@@ -783,8 +785,9 @@ void AssumptionsWindowTest::closingMainWindowEndsProgram() {
     guard.start(10000);
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(quitting.count(), 1);
-    // Closed on the way out, and with that deleted: nothing is left for the exit.
-    QVERIFY(form2_->Charts().OpenCharts().empty());
+    // The windows' owners delete them on the way out, as the program's do after its loop.
+    form2_.reset();
+    QVERIFY(chart.isNull());
 }
 
 // The field's context menu keeps its standard entries and ends with the chart of the last

@@ -259,8 +259,8 @@ void SensitivityWindowTest::failureBoxLiesOverTheMainWindow() {
 }
 
 // A name typed without its extension gets the one of the chosen filter; an existing file of
-// that name is replaced only when the user says so. The dialog starts where the last save
-// went.
+// that name is replaced only when the user says so. The dialog starts in the folder chosen
+// last.
 void SensitivityWindowTest::replacingAFileIsConfirmed() {
     QTemporaryDir folder;
     const QString notes = folder.filePath(QStringLiteral("notes.svg"));

@@ -1,5 +1,6 @@
 #include "kel_chart/chart_arguments.h"
 
+#include "charts/chart_file.h"
 #include "kel_trips/arguments.h"
 #include "kel_trips/trip_line.h"
 
@@ -112,13 +113,15 @@ ParsedChartArguments ParseChartArguments(const QStringList& args) {
         parsed.error = QStringLiteral("--sweep Name=From:To[:Step] is needed");
     else if (options.output.isEmpty())
         parsed.error = QStringLiteral("-o FILE is needed");
+    else if (!charts::ChartFormatOf(options.output))
+        parsed.error = charts::UnknownFormatError(options.output);
     return parsed;
 }
 
 QString ChartHelp() {
     return QStringLiteral(
         "Usage: kel-chart OX OY DX DY --sweep Name=From:To[:Step] [--set Name=Value]... -o FILE\n"
-        "                 [--size WIDTHxHEIGHT]\n"
+        "                 [--size WIDTHxHEIGHT] [--debug]\n"
         "\n"
         "Draws how the figures of one trip change with one assumption: travel time in\n"
         "minutes and energy per passenger in litres by car, kel and maxi-kel (and the kel's\n"

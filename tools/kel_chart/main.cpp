@@ -18,9 +18,14 @@ constexpr int kExitUsageError = 2;
 
 void Say(const QString& text) { std::fprintf(stderr, "kel-chart: %s\n", qPrintable(text)); }
 
+QtMessageHandler qtHandler = nullptr;
+
 // The tool speaks for itself: what the Qt library has to say (about a missing runtime
-// folder, a device it could not open) reaches the terminal only with --debug.
-void KeepQtQuiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+// folder, a device it could not open) reaches the terminal only with --debug. A fatal
+// error, after which Qt ends the program, is still told.
+void KeepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg && qtHandler != nullptr) qtHandler(type, context, message);
+}
 
 QStringList Arguments(int argc, char* argv[]) {
     QStringList arguments;
@@ -33,7 +38,7 @@ QStringList Arguments(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     const QStringList arguments = Arguments(argc, argv);
     const kel::chart::ParsedChartArguments parsed = kel::chart::ParseChartArguments(arguments);
-    if (!parsed.options.debug) qInstallMessageHandler(KeepQtQuiet);
+    if (!parsed.options.debug) qtHandler = qInstallMessageHandler(KeepQtQuiet);
     if (arguments.contains(QLatin1String("--version"))) {
         std::printf("kel-chart (KEL network demonstrator) %s\n", KEL_VERSION);
         return kExitSuccess;
@@ -48,11 +53,6 @@ int main(int argc, char* argv[]) {
     }
     const kel::chart::ChartOptions& options = parsed.options;
     for (const QString& warning : options.warnings) Say(QStringLiteral("warning: ") + warning);
-    if (!kel::charts::ChartFormatOf(options.output)) {
-        Say(QStringLiteral("the output file must end in .svg or .png, got '%1'")
-                .arg(options.output));
-        return kExitUsageError;
-    }
     const kel::charts::TripSweep sweep =
         kel::charts::SweepTrip(options.origin, options.destination, options.assumptions,
                                options.sweep->parameter, options.sweep->values);
