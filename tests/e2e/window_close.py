@@ -13,6 +13,7 @@ def close_window(window_id):
         message = protocol.event.ClientMessage(
             window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         window.send_event(message, event_mask=X.NoEventMask)
-        connection.flush()
+        # A round trip, so the server has sent the message on before the connection goes.
+        connection.sync()
     finally:
         connection.close()

@@ -4,6 +4,7 @@
 // placed beside the main window's controls.
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -87,10 +88,12 @@ private:
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             startFolders << dialog->directory().absolutePath();
             dialog->selectNameFilter(filter_);
-            // Typed over the name the dialog suggests, as a user types it.
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            name->selectAll();
-            QTest::keyClicks(name, file_);
+            // The folder, then the name over the one the dialog suggests, in one piece: as
+            // a path is typed letter by letter the dialog selects each folder it passes,
+            // and one still selected when the list catches up would be opened instead.
+            const QFileInfo file(file_);
+            if (file.isAbsolute()) dialog->setDirectory(file.absolutePath());
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file.fileName());
             QMetaObject::invokeMethod(dialog, "accept");
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxTexts << box->text();
