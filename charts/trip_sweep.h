@@ -9,14 +9,13 @@
 
 #include "core/assumptions.h"
 #include "core/trip_types.h"
+#include "frontend/trip_figures.h"
 
 namespace kel::charts {
 
 // The figures at one value; a figure is empty where the calculation stopped before it.
-struct SweepPoint {
+struct SweepPoint : TripFigures {
     std::int32_t value = 0;
-    std::optional<std::int32_t> carMinutes, kelMinutes, maxiMinutes, kelOnLineMinutes;
-    std::optional<std::int32_t> carMillilitres, kelMillilitres, maxiMillilitres;
     std::string failure;  // empty when every figure was computed
 };
 

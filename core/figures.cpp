@@ -78,33 +78,33 @@ void RoadOnlyFigures(TripState& t, const FigureTerms& terms, TextSink& sink) {
     const char* unit = " Min.";
 
     t.CarTravelTime = Round(road / terms.carRoadSpeed / kSecondsPerMinute);
-    WriteTime(sink, OutputField::Edit6, "Car", t.CarTravelTime, unit);
+    WriteTime(sink, OutputField::CarTime, "Car", t.CarTravelTime, unit);
 
     t.KelTravelTime = Round(road / terms.kelRoadSpeed / kSecondsPerMinute);
-    WriteTime(sink, OutputField::Edit1, "Kel", t.KelTravelTime, unit);
+    WriteTime(sink, OutputField::KelTime, "Kel", t.KelTravelTime, unit);
 
     // The detour factor is a real multiplier here; the maxi energy below divides the
     // integer product instead. The two differ in the last bit at some lengths.
     const Extended maxiRoad = road * terms.maxiDetour;
     t.MaxiTravelTime = Round(maxiRoad / terms.maxiRoadSpeed / kSecondsPerMinute);
-    WriteTime(sink, OutputField::Edit2, "Maxi-kel", t.MaxiTravelTime, unit);
+    WriteTime(sink, OutputField::MaxiTime, "Maxi-kel", t.MaxiTravelTime, unit);
 
     const Extended carFuel = road / Extended(a[P::CarRoadEfficiency]);
     t.CarEnergy = Round(carFuel / terms.carPassengers.Get());
-    WriteEnergy(sink, OutputField::Edit3, "Car", t.CarEnergy);
+    WriteEnergy(sink, OutputField::CarEnergy, "Car", t.CarEnergy);
 
     const Extended kelFuel = road / Extended(a[P::KelRoadEfficiency]);
     t.KelEnergy = Round(kelFuel / terms.carPassengers.Get());
-    WriteEnergy(sink, OutputField::Edit4, "Kel", t.KelEnergy);
+    WriteEnergy(sink, OutputField::KelEnergy, "Kel", t.KelEnergy);
 
     const std::int32_t maxiRoadProduct = CheckedMul(t.RoadLength, a[P::MaxiDetourFactor]);
     const Extended maxiFuel =
         Extended(maxiRoadProduct) / kPercent / Extended(a[P::MaxiRoadEfficiency]);
     t.MaxiEnergy = Round(maxiFuel / terms.maxiPassengers.Get());
-    WriteEnergy(sink, OutputField::Edit5, "Maxi-kel", t.MaxiEnergy);
+    WriteEnergy(sink, OutputField::MaxiEnergy, "Maxi-kel", t.MaxiEnergy);
 
-    WriteLength(sink, OutputField::Edit7, "Road", t.RoadLength);
-    WriteLength(sink, OutputField::Edit8, "Rail", 0);
+    WriteLength(sink, OutputField::RoadLength, "Road", t.RoadLength);
+    WriteLength(sink, OutputField::RailLength, "Rail", 0);
 }
 
 std::int32_t WholeMetresPerSecond(std::int32_t kmh) {
@@ -137,7 +137,7 @@ void RailFigures(TripState& t, const FigureTerms& terms, TextSink& sink) {
     const Extended carHighwaySeconds = Extended(railByHighway) / kPercent / carHighwayMs;
     t.CarTravelTime =
         Round((carRoadSeconds + carRailByRoadSeconds + carHighwaySeconds) / kSecondsPerMinute);
-    WriteTime(sink, OutputField::Edit6, "Car", t.CarTravelTime, unit);
+    WriteTime(sink, OutputField::CarTime, "Car", t.CarTravelTime, unit);
 
     const Extended kelRoadSeconds = road / kelRoadMs;
     const Extended railSeconds = rail / railMs;
@@ -147,28 +147,28 @@ void RailFigures(TripState& t, const FigureTerms& terms, TextSink& sink) {
         FieldText kelTime;
         kelTime << "Travel Time by Kel = " << t.KelTravelTime << unit << " (" << t.KelOnLineTime
                 << " = On-Line)";
-        sink.Write(OutputField::Edit1, kelTime.View());
+        sink.Write(OutputField::KelTime, kelTime.View());
     } else {
-        sink.Write(OutputField::Edit1, {});
+        sink.Write(OutputField::KelTime, {});
     }
 
     const std::int32_t maxiRoadProduct = CheckedMul(t.RoadLength, a[P::MaxiDetourFactor]);
     const Extended maxiRoadSeconds = Extended(maxiRoadProduct) / terms.maxiSpeedProduct.Get();
     t.MaxiTravelTime = Round((maxiRoadSeconds + railSeconds) / kSecondsPerMinute + junctionMinutes);
-    WriteTime(sink, OutputField::Edit2, "Maxi-kel", t.MaxiTravelTime, unit);
+    WriteTime(sink, OutputField::MaxiTime, "Maxi-kel", t.MaxiTravelTime, unit);
 
     // The whole rail length counts at highway efficiency for the car.
     const Extended carRoadFuel = road / Extended(a[P::CarRoadEfficiency]);
     const Extended carHighwayFuel = rail / Extended(a[P::CarHighwayEfficiency]);
     const Extended carPassengers = terms.carPassengers.Get();
     t.CarEnergy = Round((carRoadFuel + carHighwayFuel) / carPassengers);
-    WriteEnergy(sink, OutputField::Edit3, "Car", t.CarEnergy);
+    WriteEnergy(sink, OutputField::CarEnergy, "Car", t.CarEnergy);
 
     const Extended kelRoadFuel = road / Extended(a[P::KelRoadEfficiency]);
     const Extended kelRailFuel =
         rail / Extended(a[P::KelRailEfficiency]) * Extended(a[P::KelTrainFactor]) / kPercent;
     t.KelEnergy = Round((kelRoadFuel + kelRailFuel) / carPassengers);
-    WriteEnergy(sink, OutputField::Edit4, "Kel", t.KelEnergy);
+    WriteEnergy(sink, OutputField::KelEnergy, "Kel", t.KelEnergy);
 
     const Extended maxiRoadFuel =
         Extended(maxiRoadProduct) / kPercent / Extended(a[P::MaxiRoadEfficiency]);
@@ -176,10 +176,10 @@ void RailFigures(TripState& t, const FigureTerms& terms, TextSink& sink) {
         rail / Extended(a[P::MaxiRailEfficiency]) * Extended(a[P::MaxiTrainFactor]) / kPercent;
     const Extended maxiPassengers = terms.maxiPassengers.Get();
     t.MaxiEnergy = Round((maxiRoadFuel + maxiRailFuel) / maxiPassengers);
-    WriteEnergy(sink, OutputField::Edit5, "Maxi-kel", t.MaxiEnergy);
+    WriteEnergy(sink, OutputField::MaxiEnergy, "Maxi-kel", t.MaxiEnergy);
 
-    WriteLength(sink, OutputField::Edit7, "Road", t.RoadLength);
-    WriteLength(sink, OutputField::Edit8, "Rail", t.RailLength);
+    WriteLength(sink, OutputField::RoadLength, "Road", t.RoadLength);
+    WriteLength(sink, OutputField::RailLength, "Rail", t.RailLength);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ private:
 
 // Computes the figures of a road-only or rail trip from the trip's distances and route and
 // the given assumption values, stores them in the trip and writes the texts to the sink in
-// the order Edit6, Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8. A failing division
+// the order: the car's, kel's and maxi-kel's time, the car's, kel's and maxi-kel's energy,
+// the road length, the rail length. A failing division
 // stops it at that figure, with the earlier texts written and the later ones not.
 void ComputeFigures(TripKind kind, TripState& trip, const AssumptionSet& assumptions,
                     TextSink& sink);

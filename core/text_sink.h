@@ -2,15 +2,24 @@
 // figures are known, so a failure midway leaves exactly the earlier texts written.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace kel {
 
-// The output fields of the main window, by name.
-enum class OutputField { Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8 };
+// The output texts by what they show. Which control of a window shows which is the front
+// ends' business (frontend/window_fields.h).
+enum class OutputField {
+    KelTime,
+    MaxiTime,
+    CarEnergy,
+    KelEnergy,
+    MaxiEnergy,
+    CarTime,
+    RoadLength,
+    RailLength,
+};
 
-std::string_view FieldName(OutputField field);
+inline constexpr int kOutputFieldCount = 8;
 
 class TextSink {
 public:

@@ -10,6 +10,7 @@
 #include "core/junction_network.h"
 #include "core/trip_classification.h"
 #include "fonts.h"
+#include "frontend/window_fields.h"
 #include "press_taking_controls.h"
 #include "toolkit/after_first_paint.h"
 #include "toolkit/clipboard.h"
@@ -48,23 +49,21 @@ const LabelLayout kLabels[] = {
     {"Label6", {680, 216, 129, 24}, "Travel Length"},
 };
 
-struct FieldLayout {
-    const char* name;
-    int top;
-    const char* accessibleName;
-};
-
-// Edit1..Edit8 in creation order; their numbering does not follow the screen order.
-const FieldLayout kFields[] = {
-    {"Edit1", 376, "Travel time by kel"},
-    {"Edit2", 408, "Travel time by maxi-kel"},
-    {"Edit3", 472, "Energy per passenger by car"},
-    {"Edit4", 504, "Energy per passenger by kel"},
-    {"Edit5", 536, "Energy per passenger by maxi-kel"},
-    {"Edit6", 344, "Travel time by car"},
-    {"Edit7", 248, "Road length"},
-    {"Edit8", 280, "Rail length"},
-};
+// The top of each figure field in the column; the fields' numbering (Edit1..Edit8) does not
+// follow the screen order.
+int FieldTop(OutputField text) {
+    switch (text) {
+        case OutputField::RoadLength: return 248;
+        case OutputField::RailLength: return 280;
+        case OutputField::CarTime: return 344;
+        case OutputField::KelTime: return 376;
+        case OutputField::MaxiTime: return 408;
+        case OutputField::CarEnergy: return 472;
+        case OutputField::KelEnergy: return 504;
+        case OutputField::MaxiEnergy: return 536;
+    }
+    return 0;
+}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect geometry,
                         int fontPixels) {
@@ -77,11 +76,15 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
     return button;
 }
 
-QLineEdit* MakeField(QWidget* parent, const char* name, const char* accessibleName, QRect geometry,
-                     const QFont& font) {
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLineEdit* MakeField(QWidget* parent, std::string_view name, std::string_view accessibleName,
+                     QRect geometry, const QFont& font) {
     auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setAccessibleName(QString::fromLatin1(accessibleName));
+    field->setObjectName(Latin1(name));
+    field->setAccessibleName(Latin1(accessibleName));
     field->setGeometry(geometry);
     field->setFont(font);
     ShowWholeTextWhenCut(*field);
@@ -91,16 +94,16 @@ QLineEdit* MakeField(QWidget* parent, const char* name, const char* accessibleNa
 // Writes each figure's text into its field as soon as the calculation produces it.
 class FieldSink : public TextSink {
 public:
-    explicit FieldSink(const std::array<QLineEdit*, 9>& edits) : edits_(edits) {}
+    explicit FieldSink(const TForm1::FigureFields& fields) : fields_(fields) {}
     void Write(OutputField field, std::string_view text) override {
-        QLineEdit* edit = edits_[static_cast<int>(field)];
+        QLineEdit* edit = fields_[static_cast<std::size_t>(field)];
         edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         // Show the start of a text longer than the field, as a freshly set field does.
         edit->setCursorPosition(0);
     }
 
 private:
-    const std::array<QLineEdit*, 9>& edits_;
+    const TForm1::FigureFields& fields_;
 };
 
 // The built-in map picture, shown in place from the program's resources.
@@ -170,17 +173,16 @@ void TForm1::BuildControls() {
     }
     Rute = MakeButton(client_, "Rute", "Show Route", {648, 168, 217, 41}, kLargeFontPixels);
     Ny = MakeButton(client_, "Ny", "New O/D", {648, 608, 217, 41}, kLargeFontPixels);
-    for (std::size_t i = 0; i < std::size(kFields); ++i) {
-        const FieldLayout& field = kFields[i];
-        edits_[i] = MakeField(client_, field.name, field.accessibleName, {648, field.top, 217, 21},
-                              FigureFont());
+    for (const WindowField& field : kWindowFields) {
+        figureFields_[static_cast<std::size_t>(field.text)] =
+            MakeField(client_, field.name, field.accessibleName,
+                      {648, FieldTop(field.text), 217, 21}, FigureFont());
     }
     Button1 = MakeButton(client_, "Button1", "ASSUMPTIONS", {648, 664, 217, 25}, kSmallFontPixels);
-    Edit9 = MakeField(client_, "Edit9", "Bicycle notice", {288, 576, 257, 28},
-                      DesignFont(kMediumFontPixels, true));
+    Edit9 = MakeField(client_, kBicycleNoticeField.name, kBicycleNoticeField.accessibleName,
+                      {288, 576, 257, 28}, DesignFont(kMediumFontPixels, true));
     Edit9->setText(QStringLiteral("PLEASE USE YOUR BICYCLE"));
     Edit9->hide();
-    edits_[8] = Edit9;
 
     connect(Rute, &QPushButton::clicked, this, [this] { Guarded(this, [&] { RuteClick(); }); });
     connect(Ny, &QPushButton::clicked, this, [this] { Guarded(this, [&] { NyClick(); }); });
@@ -188,14 +190,12 @@ void TForm1::BuildControls() {
             [this] { Guarded(this, [&] { Button1Click(); }); });
 
     // Tab order: "New O/D", "Show Route", Edit1..Edit8, "ASSUMPTIONS", the notice.
-    QWidget* previous = Ny;
-    for (QWidget* next : {static_cast<QWidget*>(Rute), static_cast<QWidget*>(edits_[0])}) {
+    setTabOrder(Ny, Rute);
+    QWidget* previous = Rute;
+    for (const WindowField& field : kWindowFields) {
+        QWidget* next = figureFields_[static_cast<std::size_t>(field.text)];
         setTabOrder(previous, next);
         previous = next;
-    }
-    for (int i = 1; i < 8; ++i) {
-        setTabOrder(previous, edits_[i]);
-        previous = edits_[i];
     }
     setTabOrder(previous, Button1);
     setTabOrder(Button1, Edit9);
@@ -313,7 +313,7 @@ void TForm1::DrawRailTrip() {
 void TForm1::WriteFigures(TripKind kind) {
     const AssumptionSet assumptions =
         form2_ != nullptr ? form2_->ReadAssumptions() : AssumptionSet::Defaults();
-    FieldSink sink(edits_);
+    FieldSink sink(figureFields_);
     ComputeFigures(kind, trip_, assumptions, sink);
 }
 
@@ -369,7 +369,7 @@ void TForm1::NyClick() {
     SetShownTrip(std::nullopt);
     trip_.OriginSet = false;
     trip_.DestinationSet = false;
-    for (int i = 0; i < 8; ++i) edits_[i]->clear();
+    for (QLineEdit* field : figureFields_) field->clear();
     Edit9->hide();
 }
 

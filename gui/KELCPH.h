@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "core/text_sink.h"
 #include "core/trip_state.h"
 #include "shown_trip.h"
 #include "toolkit/image_view.h"
@@ -33,6 +34,9 @@ public:
     // once unless they have been taken.
     void CompleteStartUp();
     bool StartUpComplete() const;
+
+    // The fields Edit1..Edit8, each at the index of the OutputField it shows.
+    using FigureFields = std::array<QLineEdit*, kOutputFieldCount>;
 
     // The assumptions window whose fields the figures read and that "ASSUMPTIONS" shows.
     void SetAssumptionsWindow(TForm2* form2) { form2_ = form2; }
@@ -81,9 +85,8 @@ private:
     QPushButton* Rute = nullptr;
     QPushButton* Ny = nullptr;
     QPushButton* Button1 = nullptr;
-    // Edit1..Edit8 hold the figures, Edit9 the bicycle notice.
-    std::array<QLineEdit*, 9> edits_{};
-    QLineEdit* Edit9 = nullptr;
+    FigureFields figureFields_{};
+    QLineEdit* Edit9 = nullptr;  // the bicycle notice
 
     TripState trip_;
     std::optional<ShownTrip> lastShown_;

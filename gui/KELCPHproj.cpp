@@ -5,14 +5,12 @@
 // any input is handled. Runs until the main window closes, whatever else is open. It
 // takes no arguments and reads no files or settings.
 #include <QApplication>
-#include <memory>
 
 #include "KELCPH.h"
 #include "application_identity.h"
-#include "assumptions.h"
 #include "program_end.h"
+#include "program_windows.h"
 #include "start_up_preparation.h"
-#include "window_wiring.h"
 
 int main(int argc, char* argv[]) {
     kel::gui::KeepTheHeapLean();
@@ -21,15 +19,10 @@ int main(int argc, char* argv[]) {
     kel::gui::PrepareForTheMainWindow();
     kel::gui::SetDesktopFileName();
 
-    kel::gui::TForm1 form1;
+    kel::gui::ProgramWindows windows;
+    kel::gui::TForm1& form1 = windows.Main();
     kel::gui::EndProgramWithWindow(form1);
     QObject::connect(&form1, &kel::gui::TForm1::RestOfStartUpBegins, &kel::gui::SetApplicationIcon);
-    // Declared after the main window, so destroyed before it: it refers to that window.
-    std::unique_ptr<kel::gui::TForm2> form2;
-    QObject::connect(&form1, &kel::gui::TForm1::StartUpCompleted, [&] {
-        form2 = std::make_unique<kel::gui::TForm2>(form1);
-        kel::gui::ConnectWindows(form1, *form2);
-    });
 
     form1.show();
     return application.exec();

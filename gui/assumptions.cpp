@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "KELCPH.h"
 #include "assumption_notes.h"
 #include "client_area.h"
 #include "fonts.h"
@@ -55,7 +54,7 @@ const FrameLayout kFrames[] = {
 
 }  // namespace
 
-TForm2::TForm2(TForm1& form1, QWidget* parent) : QWidget(parent), form1_(form1) {
+TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("ASSUMPTIONS"));
     SetButtonFaceBackground(*this);
@@ -200,7 +199,7 @@ void TForm2::Button1Click() {
     for (SpinField* field : fields_) field->Commit();
     Button1->setFocus(Qt::OtherFocusReason);
     hide();
-    form1_.Refresh();
+    emit Returned();
     charts_->FollowAssumptions();
 }
 

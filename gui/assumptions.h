@@ -1,6 +1,7 @@
 // The assumptions window: the 18 assumption fields in three framed groups beside notes
-// that explain them, and "RETURN", which hides the window and has the main window
-// recompute its figures with the values as they then stand.
+// that explain them, and "RETURN", which hides the window and announces that the values
+// as they then stand are to be taken up. It knows nothing of the main window: whoever
+// shows the figures listens to Returned.
 #pragma once
 
 #include <QWidget>
@@ -18,11 +19,12 @@ class QMenu;
 namespace kel::gui {
 
 class SpinField;
-class TForm1;
 
 class TForm2 : public QWidget {
+    Q_OBJECT
+
 public:
-    explicit TForm2(TForm1& form1, QWidget* parent = nullptr);
+    explicit TForm2(QWidget* parent = nullptr);
 
     // The values of the fields as they are now, uncommitted text included.
     AssumptionSet ReadAssumptions() const;
@@ -31,6 +33,11 @@ public:
 
     // The sensitivity charts opened from the fields' menus.
     SensitivityCharts& Charts() { return *charts_; }
+
+signals:
+    // "RETURN" was pressed: every field is committed and the window hidden. The charts
+    // it opened take the new values up after the listeners have.
+    void Returned();
 
 private:
     void AddSensitivityItem(QMenu& menu, Parameter parameter);
@@ -41,7 +48,6 @@ private:
     void BuildNotes();
     void Button1Click();
 
-    TForm1& form1_;
     QScrollArea* scroll_ = nullptr;
     QWidget* client_ = nullptr;
     QPushButton* Button1 = nullptr;

@@ -12,12 +12,13 @@
 namespace kel {
 namespace {
 
-using Writes = std::vector<std::pair<std::string, std::string>>;
+using F = OutputField;
+using Writes = std::vector<std::pair<OutputField, std::string>>;
 
 class RecordingSink : public TextSink {
 public:
     void Write(OutputField field, std::string_view text) override {
-        writes.emplace_back(std::string(FieldName(field)), text);
+        writes.emplace_back(field, text);
     }
     Writes writes;
 };
@@ -53,28 +54,28 @@ const MapPoint kRoadOrigin{400, 300};
 const MapPoint kRoadDestination{460, 300};
 
 const Writes kRailTexts = {
-    {"Edit6", "Travel Time by Car = 65 min"},
-    {"Edit1", "Travel Time by Kel = 34 min (29 = On-Line)"},
-    {"Edit2", "Travel Time by Maxi-kel = 39 min"},
-    {"Edit3", "Energy Consumption by Car = 2,846 liter"},
-    {"Edit4", "Energy Consumption by Kel = 0,722 liter"},
-    {"Edit5", "Energy Consumption by Maxi-kel = 0,347 liter"},
-    {"Edit7", "Road: 3143 m"},
-    {"Edit8", "Rail: 47308 m"},
+    {F::CarTime, "Travel Time by Car = 65 min"},
+    {F::KelTime, "Travel Time by Kel = 34 min (29 = On-Line)"},
+    {F::MaxiTime, "Travel Time by Maxi-kel = 39 min"},
+    {F::CarEnergy, "Energy Consumption by Car = 2,846 liter"},
+    {F::KelEnergy, "Energy Consumption by Kel = 0,722 liter"},
+    {F::MaxiEnergy, "Energy Consumption by Maxi-kel = 0,347 liter"},
+    {F::RoadLength, "Road: 3143 m"},
+    {F::RailLength, "Rail: 47308 m"},
 };
 
 const Writes kRoadOnlyTexts = {
-    {"Edit6", "Travel Time by Car = 8 Min."},
-    {"Edit1", "Travel Time by Kel = 8 Min."},
-    {"Edit2", "Travel Time by Maxi-kel = 15 Min."},
-    {"Edit3", "Energy Consumption by Car = 0,348 liter"},
-    {"Edit4", "Energy Consumption by Kel = 0,209 liter"},
-    {"Edit5", "Energy Consumption by Maxi-kel = 0,151 liter"},
-    {"Edit7", "Road: 5018 m"},
-    {"Edit8", "Rail: 0 m"},
+    {F::CarTime, "Travel Time by Car = 8 Min."},
+    {F::KelTime, "Travel Time by Kel = 8 Min."},
+    {F::MaxiTime, "Travel Time by Maxi-kel = 15 Min."},
+    {F::CarEnergy, "Energy Consumption by Car = 0,348 liter"},
+    {F::KelEnergy, "Energy Consumption by Kel = 0,209 liter"},
+    {F::MaxiEnergy, "Energy Consumption by Maxi-kel = 0,151 liter"},
+    {F::RoadLength, "Road: 5018 m"},
+    {F::RailLength, "Rail: 0 m"},
 };
 
-Writes Replace(Writes texts, const std::string& field, const std::string& text) {
+Writes Replace(Writes texts, OutputField field, const std::string& text) {
     for (auto& write : texts) {
         if (write.first == field) write.second = text;
     }
@@ -101,18 +102,18 @@ TEST(ComputeFiguresTest, RoadOnlyTripWithDefaults) {
 TEST(ComputeFiguresTest, ChangedAssumptions) {
     // 9 km/h is 2.5 m/s kept fractional on a road-only trip, 2 m/s rounded on a rail trip.
     EXPECT_EQ(ShowRoute(kRoadOrigin, kRoadDestination, {{Parameter::KelRoadSpeed, 9}}).writes,
-              Replace(kRoadOnlyTexts, "Edit1", "Travel Time by Kel = 33 Min."));
+              Replace(kRoadOnlyTexts, F::KelTime, "Travel Time by Kel = 33 Min."));
     EXPECT_EQ(ShowRoute(kRailOrigin, kRailDestination, {{Parameter::KelRoadSpeed, 9}}).writes,
-              Replace(kRailTexts, "Edit1", "Travel Time by Kel = 56 min (29 = On-Line)"));
+              Replace(kRailTexts, F::KelTime, "Travel Time by Kel = 56 min (29 = On-Line)"));
     EXPECT_EQ(ShowRoute(kRoadOrigin, kRoadDestination, {{Parameter::KelRoadSpeed, 20}}).writes,
-              Replace(kRoadOnlyTexts, "Edit1", "Travel Time by Kel = 15 Min."));
+              Replace(kRoadOnlyTexts, F::KelTime, "Travel Time by Kel = 15 Min."));
     EXPECT_EQ(ShowRoute(kRailOrigin, kRailDestination, {{Parameter::RailSpeed, 60}}).writes,
-              Replace(Replace(kRailTexts, "Edit1", "Travel Time by Kel = 57 min (52 = On-Line)"),
-                      "Edit2", "Travel Time by Maxi-kel = 62 min"));
+              Replace(Replace(kRailTexts, F::KelTime, "Travel Time by Kel = 57 min (52 = On-Line)"),
+                      F::MaxiTime, "Travel Time by Maxi-kel = 62 min"));
     // An uncommitted negative efficiency gives a negative energy, shown with its sign.
     EXPECT_EQ(
         ShowRoute(kRoadOrigin, kRoadDestination, {{Parameter::KelRoadEfficiency, -20}}).writes,
-        Replace(kRoadOnlyTexts, "Edit4", "Energy Consumption by Kel = -0,209 liter"));
+        Replace(kRoadOnlyTexts, F::KelEnergy, "Energy Consumption by Kel = -0,209 liter"));
 }
 
 TEST(ComputeFiguresTest, RailTripWithAnEmptyRouteStillCountsOneJunctionDelay) {
@@ -173,13 +174,13 @@ TEST(ComputeFiguresTest, FailuresStopAtTheFigureWithTheEarlierTextsWritten) {
          {433, 408},
          {452, 348},
          {{Parameter::RailSpeed, 1}},
-         {{"Edit6", "Travel Time by Car = 8 min"}},
+         {{F::CarTime, "Travel Time by Car = 8 min"}},
          kInvalidOperationMessage},
         {"no road at 0 m/s is 0 / 0",
          j1,
          j54,
          {{Parameter::KelRoadSpeed, 0}},
-         {{"Edit6", "Travel Time by Car = 60 min"}},
+         {{F::CarTime, "Travel Time by Car = 60 min"}},
          kInvalidOperationMessage},
         {"maxi road speed 0 in a rail trip",
          kRailOrigin,

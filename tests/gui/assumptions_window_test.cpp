@@ -29,14 +29,15 @@
 #include "gui/KELCPH.h"
 #include "gui/assumptions.h"
 #include "gui/program_end.h"
+#include "gui/program_windows.h"
 #include "gui/sensitivity_module_entry.h"
 #include "gui/toolkit/spin_field.h"
-#include "gui/window_wiring.h"
 #include "gui_test_support.h"
 #include "sensitivity_chart_opener.h"
 #include "trip_fixtures.h"
 
 using kel::Parameter;
+using kel::gui::ProgramWindows;
 using kel::gui::SpinField;
 using kel::gui::TForm1;
 using kel::gui::TForm2;
@@ -104,7 +105,7 @@ private:
     QStringList Figures() const;
     void SetFigures(const QString& text);
     QPushButton* ReturnButton() const;
-    SpinField& Field(Parameter parameter) const { return form2_->Field(parameter); }
+    SpinField& Field(Parameter parameter) const { return Form2()->Field(parameter); }
     const QImage& Bitmap() const { return form1_->Map().CurrentPicture().Bitmap(); }
 
     void ClickIn(QWidget* window, QWidget* control, QPoint at);
@@ -117,8 +118,9 @@ private:
     void ClickReturn();
 
     std::unique_ptr<ModalBoxAnswerer> boxes_;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<ProgramWindows> windows_;
+    TForm1* form1_ = nullptr;  // the main window of windows_
+    TForm2* Form2() const { return windows_->Assumptions(); }
 };
 
 void AssumptionsWindowTest::initTestCase() {
@@ -128,16 +130,15 @@ void AssumptionsWindowTest::initTestCase() {
 void AssumptionsWindowTest::init() {
     boxes_ = std::make_unique<ModalBoxAnswerer>();
     QGuiApplication::clipboard()->clear();
-    form1_ = std::make_unique<TForm1>();
-    form2_ = std::make_unique<TForm2>(*form1_);
-    kel::gui::ConnectWindows(*form1_, *form2_);
+    windows_ = std::make_unique<ProgramWindows>(ProgramWindows::AssumptionsWindow::AtOnce);
+    form1_ = &windows_->Main();
     form1_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form1_));
 }
 
 void AssumptionsWindowTest::cleanup() {
-    form2_.reset();
-    form1_.reset();
+    form1_ = nullptr;
+    windows_.reset();
     boxes_.reset();
 }
 
@@ -162,7 +163,7 @@ void AssumptionsWindowTest::SetFigures(const QString& text) {
 }
 
 QPushButton* AssumptionsWindowTest::ReturnButton() const {
-    auto* button = form2_->findChild<QPushButton*>(QStringLiteral("Button1"));
+    auto* button = Form2()->findChild<QPushButton*>(QStringLiteral("Button1"));
     if (button == nullptr) qFatal("no RETURN button");
     return button;
 }
@@ -175,10 +176,10 @@ void AssumptionsWindowTest::ClickIn(QWidget* window, QWidget* control, QPoint at
 
 void AssumptionsWindowTest::ClickMain(const char* name) {
     QWidget* button = Main(name);
-    ClickIn(form1_.get(), button, button->rect().center());
+    ClickIn(form1_, button, button->rect().center());
 }
 
-void AssumptionsWindowTest::PressMap(QPoint point) { ClickIn(form1_.get(), &form1_->Map(), point); }
+void AssumptionsWindowTest::PressMap(QPoint point) { ClickIn(form1_, &form1_->Map(), point); }
 
 void AssumptionsWindowTest::ShowTrip(QPoint origin, QPoint destination) {
     PressMap(origin);
@@ -189,14 +190,14 @@ void AssumptionsWindowTest::ShowTrip(QPoint origin, QPoint destination) {
 bool AssumptionsWindowTest::OpenAssumptions() {
     if (!Main("Button1")->isVisible()) return false;
     ClickMain("Button1");
-    return QTest::qWaitForWindowActive(form2_.get());
+    return QTest::qWaitForWindowActive(Form2());
 }
 
 // A click on the text part, as a user puts the caret into a field.
 bool AssumptionsWindowTest::FocusField(Parameter parameter) {
     SpinField& field = Field(parameter);
     auto* text = field.findChild<QLineEdit*>();
-    ClickIn(form2_.get(), text, text->rect().center());
+    ClickIn(Form2(), text, text->rect().center());
     return field.hasFocus();
 }
 
@@ -209,38 +210,38 @@ bool AssumptionsWindowTest::TypeInto(Parameter parameter, const QString& text) {
 }
 
 void AssumptionsWindowTest::ClickReturn() {
-    ClickIn(form2_.get(), ReturnButton(), ReturnButton()->rect().center());
+    ClickIn(Form2(), ReturnButton(), ReturnButton()->rect().center());
 }
 
 void AssumptionsWindowTest::opensOnlyFromMainWindow() {
-    QCOMPARE(form2_->windowTitle(), QStringLiteral("ASSUMPTIONS"));
-    QVERIFY(form2_->isHidden());
+    QCOMPARE(Form2()->windowTitle(), QStringLiteral("ASSUMPTIONS"));
+    QVERIFY(Form2()->isHidden());
     QVERIFY(Main("Button1")->isHidden());
 
     PressMap({100, 100});
     QVERIFY(Main("Button1")->isVisible());
-    QVERIFY(form2_->isHidden());
+    QVERIFY(Form2()->isHidden());
 
     ClickMain("Button1");
-    QVERIFY(form2_->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(form2_.get()));
+    QVERIFY(Form2()->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(Form2()));
 }
 
 void AssumptionsWindowTest::assumptionsWhileOpenDoesNothing() {
     PressMap({100, 100});
     QVERIFY(OpenAssumptions());
     const QPoint moved(200, 150);
-    form2_->move(moved);
+    Form2()->move(moved);
     form1_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form1_));
 
     ClickMain("Button1");
     // Activation requests arrive as queued window system events.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    QVERIFY(form2_->isVisible());
-    QCOMPARE(form2_->pos(), moved);
-    QCOMPARE(QApplication::activeWindow(), form1_.get());
+    QVERIFY(Form2()->isVisible());
+    QCOMPARE(Form2()->pos(), moved);
+    QCOMPARE(QApplication::activeWindow(), form1_);
 }
 
 void AssumptionsWindowTest::closeBoxHidesWithoutRecalculating() {
@@ -249,8 +250,8 @@ void AssumptionsWindowTest::closeBoxHidesWithoutRecalculating() {
     QVERIFY(OpenAssumptions());
     QVERIFY(TypeInto(Parameter::KelRoadSpeed, "200"));
 
-    QVERIFY(form2_->close());
-    QVERIFY(form2_->isHidden());
+    QVERIFY(Form2()->close());
+    QVERIFY(Form2()->isHidden());
     QCOMPARE(Figures(), kRailTexts);
     QCOMPARE(Field(Parameter::KelRoadSpeed).text(), QStringLiteral("200"));
 
@@ -293,11 +294,11 @@ void AssumptionsWindowTest::fields() {
     QFETCH(QString, caption);
     QFETCH(QString, text);
 
-    auto* field = form2_->findChild<SpinField*>(QString::fromLatin1(QTest::currentDataTag()));
+    auto* field = Form2()->findChild<SpinField*>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(field != nullptr);
     QCOMPARE(field, &Field(parameter));
     QCOMPARE(field->text(), text);
-    QCOMPARE(form2_->ReadAssumptions()[parameter], text.toInt());
+    QCOMPARE(Form2()->ReadAssumptions()[parameter], text.toInt());
     QCOMPARE(field->accessibleName(), caption);
     QCOMPARE(field->geometry().left(), 16);
     QCOMPARE(field->size(), QSize(49, 22));
@@ -307,12 +308,12 @@ void AssumptionsWindowTest::fields() {
     }
 
     QLabel* label = nullptr;
-    for (QLabel* candidate : form2_->findChildren<QLabel*>()) {
+    for (QLabel* candidate : Form2()->findChildren<QLabel*>()) {
         if (candidate->buddy() == field) label = candidate;
     }
     QVERIFY(label != nullptr);
     QCOMPARE(label->text(), caption);
-    QVERIFY(label->isVisibleTo(form2_.get()));
+    QVERIFY(label->isVisibleTo(Form2()));
     QCOMPARE(label->y(), field->y());
 }
 
@@ -327,7 +328,7 @@ void AssumptionsWindowTest::onlyHighwaySpeedCaptionIsMaroon() {
         }
         return false;
     };
-    const QList<QLabel*> labels = form2_->findChildren<QLabel*>();
+    const QList<QLabel*> labels = Form2()->findChildren<QLabel*>();
     QCOMPARE(labels.size(), 18);
     for (QLabel* label : labels) {
         const bool highway = label->objectName() == QStringLiteral("Label7");
@@ -361,7 +362,7 @@ void AssumptionsWindowTest::firstActivationFocusesReturnAndSpacePressesIt() {
     QTRY_COMPARE(QApplication::focusWidget(), ReturnButton());
 
     QTest::keyClick(ReturnButton(), Qt::Key_Space);
-    QVERIFY(form2_->isHidden());
+    QVERIFY(Form2()->isHidden());
     QCOMPARE(Figures(), kRailTexts);
 }
 
@@ -381,22 +382,22 @@ void AssumptionsWindowTest::laterActivationsReturnToLastFocus() {
 
     PressMap({100, 100});
     QVERIFY(OpenAssumptions());
-    auto* control = form2_->findChild<QWidget*>(clicked);
+    auto* control = Form2()->findChild<QWidget*>(clicked);
     QVERIFY(control != nullptr);
     QWidget* target = control;
     if (auto* field = qobject_cast<SpinField*>(control)) target = field->findChild<QLineEdit*>();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) target = memo->viewport();
-    ClickIn(form2_.get(), target, target->rect().center());
+    ClickIn(Form2(), target, target->rect().center());
     QTRY_COMPARE(QApplication::focusWidget(), control);
 
     if (byReturn) {
         ClickReturn();
     } else {
-        QVERIFY(form2_->close());
+        QVERIFY(Form2()->close());
     }
-    QVERIFY(form2_->isHidden());
+    QVERIFY(Form2()->isHidden());
     form1_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form1_));
 
     QVERIFY(OpenAssumptions());
     QTRY_VERIFY(QApplication::focusWidget() != nullptr);
@@ -408,7 +409,7 @@ void AssumptionsWindowTest::laterActivationsReturnToLastFocus() {
 void AssumptionsWindowTest::smallWindowScrollsAndControlsKeepTheirPlaces() {
     PressMap(QPoint(160, 690));
     QVERIFY(OpenAssumptions());
-    auto* scroll = form2_->findChild<QScrollArea*>();
+    auto* scroll = Form2()->findChild<QScrollArea*>();
     QVERIFY(scroll != nullptr);
     QWidget* client = scroll->widget();
     QPushButton* returnButton = ReturnButton();
@@ -416,16 +417,16 @@ void AssumptionsWindowTest::smallWindowScrollsAndControlsKeepTheirPlaces() {
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
 
-    form2_->resize(500, 400);
+    Form2()->resize(500, 400);
     QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
     QVERIFY(scroll->horizontalScrollBar()->isVisible());
     QCOMPARE(returnButton->geometry(), QRect(288, 648, 369, 65));
     scroll->ensureWidgetVisible(returnButton);
-    const QPoint inWindow = returnButton->mapTo(form2_.get(), returnButton->rect().center());
-    QVERIFY(form2_->rect().contains(inWindow));
-    QCOMPARE(form2_->childAt(inWindow), returnButton);
-    ClickIn(form2_.get(), returnButton, returnButton->rect().center());
-    QTRY_VERIFY(!form2_->isVisible());
+    const QPoint inWindow = returnButton->mapTo(Form2(), returnButton->rect().center());
+    QVERIFY(Form2()->rect().contains(inWindow));
+    QCOMPARE(Form2()->childAt(inWindow), returnButton);
+    ClickIn(Form2(), returnButton, returnButton->rect().center());
+    QTRY_VERIFY(!Form2()->isVisible());
     QCOMPARE(client->parentWidget(), scroll->viewport());
 }
 
@@ -456,7 +457,7 @@ void AssumptionsWindowTest::spinFieldsTellScreenReadersTheirValueAndRange() {
 }
 
 void AssumptionsWindowTest::notes() {
-    auto* memo = form2_->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    auto* memo = Form2()->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     QVERIFY(memo != nullptr);
     QCOMPARE(memo->document()->blockCount(), 116);
     const QStringList lines = memo->toPlainText().split(u'\n');
@@ -529,7 +530,7 @@ void AssumptionsWindowTest::commitOnLeaving() {
     } else {
         QVERIFY(TypeInto(parameter, text));
     }
-    QCOMPARE(form2_->ReadAssumptions()[parameter], reads);
+    QCOMPARE(Form2()->ReadAssumptions()[parameter], reads);
 
     QTest::keyClick(&field, Qt::Key_Tab);
     QVERIFY(!field.hasFocus());
@@ -555,7 +556,7 @@ void AssumptionsWindowTest::returnCommitsBeforeRecalculating() {
     QVERIFY(TypeInto(Parameter::KelRoadSpeed, "200"));
     if (windowInactive) {
         form1_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form1_));
         QCOMPARE(Field(Parameter::KelRoadSpeed).text(), QStringLiteral("200"));
     }
 
@@ -566,7 +567,7 @@ void AssumptionsWindowTest::returnCommitsBeforeRecalculating() {
     } else {
         ClickReturn();
     }
-    QTRY_VERIFY(form2_->isHidden());
+    QTRY_VERIFY(Form2()->isHidden());
     QCOMPARE(Field(Parameter::KelRoadSpeed).text(), QStringLiteral("80"));
     // 5018 m at 80 km/h: 3.76 minutes.
     QCOMPARE(Edit(1)->text(), QStringLiteral("Travel Time by Kel = 4 Min."));
@@ -581,13 +582,13 @@ void AssumptionsWindowTest::showRouteReadsUncommittedText() {
     QVERIFY(OpenAssumptions());
     QVERIFY(TypeInto(Parameter::KelRoadSpeed, "200"));
     form1_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form1_));
 
     ClickMain("Rute");
     // 5018 m at 200 km/h: 1.51 minutes.
     QCOMPARE(Edit(1)->text(), QStringLiteral("Travel Time by Kel = 2 Min."));
     QCOMPARE(Field(Parameter::KelRoadSpeed).text(), QStringLiteral("200"));
-    QVERIFY(form2_->isVisible());
+    QVERIFY(Form2()->isVisible());
 }
 
 void AssumptionsWindowTest::enterChangesNothing_data() {
@@ -608,7 +609,7 @@ void AssumptionsWindowTest::enterChangesNothing() {
     QCoreApplication::processEvents();
     QCOMPARE(Field(Parameter::KelRoadSpeed).text(), QStringLiteral("200"));
     QVERIFY(Field(Parameter::KelRoadSpeed).hasFocus());
-    QVERIFY(form2_->isVisible());
+    QVERIFY(Form2()->isVisible());
     QCOMPARE(Figures(), kOldTexts);
 }
 
@@ -708,7 +709,7 @@ void AssumptionsWindowTest::returnBeforeShowRouteDoesNothing() {
     Main("Button1")->hide();
 
     ClickReturn();
-    QVERIFY(form2_->isHidden());
+    QVERIFY(Form2()->isHidden());
     QVERIFY(boxes_->Texts().isEmpty());
     QVERIFY(Main("Edit9")->isHidden());
     QVERIFY(Main("Button1")->isVisible());
@@ -771,13 +772,13 @@ void AssumptionsWindowTest::closingMainWindowEndsProgram() {
     kel::gui::EndProgramWithWindow(*form1_);
     ShowTrip(kRailOrigin, kRailDestination);
     QVERIFY(OpenAssumptions());
-    form2_->Charts().Open(Parameter::RailSpeed);
-    QTRY_COMPARE(form2_->Charts().OpenCharts().size(), std::size_t{1});
-    const QPointer<QWidget> chart = &form2_->Charts().OpenCharts().front()->Window();
+    Form2()->Charts().Open(Parameter::RailSpeed);
+    QTRY_COMPARE(Form2()->Charts().OpenCharts().size(), std::size_t{1});
+    const QPointer<QWidget> chart = &Form2()->Charts().OpenCharts().front()->Window();
     QVERIFY(chart->isVisible());
 
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
-    QTimer::singleShot(0, form1_.get(), [this] { form1_->close(); });
+    QTimer::singleShot(0, form1_, [this] { form1_->close(); });
     // Only a failure waits this long: the loop would otherwise never end.
     QTimer guard;
     guard.setSingleShot(true);
@@ -785,8 +786,9 @@ void AssumptionsWindowTest::closingMainWindowEndsProgram() {
     guard.start(10000);
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(quitting.count(), 1);
-    // The windows' owners delete them on the way out, as the program's do after its loop.
-    form2_.reset();
+    // The windows' owner deletes them on the way out, as the program's does after its loop.
+    form1_ = nullptr;
+    windows_.reset();
     QVERIFY(chart.isNull());
 }
 

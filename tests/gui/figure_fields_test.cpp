@@ -17,10 +17,12 @@
 #include "core/junction_network.h"
 #include "core/trip_classification.h"
 #include "fonts.h"
+#include "frontend/window_fields.h"
 #include "gui_test_support.h"
+#include "program_windows.h"
 #include "toolkit/field_fit.h"
-#include "window_wiring.h"
 
+using kel::gui::ProgramWindows;
 using kel::gui::TForm1;
 using kel::gui::TForm2;
 
@@ -69,13 +71,13 @@ public:
         texts[static_cast<int>(field)] =
             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
-    std::array<QString, 8> texts;
+    std::array<QString, kel::kOutputFieldCount> texts;
 };
 
 // Every figure grows with the distances, the rail length and the junction count when the
 // assumptions are the defaults, so trips with the largest of each bound every figure of
 // every trip on the map, and the texts of those figures have the most digits any can have.
-std::array<QString, 8> LargestRoadOnlyTexts() {
+std::array<QString, kel::kOutputFieldCount> LargestRoadOnlyTexts() {
     kel::TripState trip;
     trip.DirectDistance = kel::MapDistance(0, 0, kMapWidth - 1, kMapHeight - 1);
     TextCollector texts;
@@ -83,7 +85,7 @@ std::array<QString, 8> LargestRoadOnlyTexts() {
     return texts.texts;
 }
 
-std::array<QString, 8> LargestRailTexts() {
+std::array<QString, kel::kOutputFieldCount> LargestRailTexts() {
     kel::TripState trip;
     std::int32_t longestRail = 0;
     int mostJunctions = 0;
@@ -141,9 +143,6 @@ bool ShowsWhole(QLineEdit& field, const QString& text) {
     return start == end;
 }
 
-const char* const kFieldNames[8] = {"Edit1", "Edit2", "Edit3", "Edit4",
-                                    "Edit5", "Edit6", "Edit7", "Edit8"};
-
 }  // namespace
 
 class FigureFieldsTest : public QObject {
@@ -163,19 +162,19 @@ private:
         return form_->findChild<QLineEdit*>(QString::fromLatin1(name));
     }
 
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<ProgramWindows> windows_;
+    TForm1* form_ = nullptr;  // the main window of windows_
+    TForm2* Form2() const { return windows_->Assumptions(); }
 };
 
 void FigureFieldsTest::init() {
-    form_ = std::make_unique<TForm1>();
-    form2_ = std::make_unique<TForm2>(*form_);
-    kel::gui::ConnectWindows(*form_, *form2_);
+    windows_ = std::make_unique<ProgramWindows>(ProgramWindows::AssumptionsWindow::AtOnce);
+    form_ = &windows_->Main();
 }
 
 void FigureFieldsTest::cleanup() {
-    form2_.reset();
-    form_.reset();
+    form_ = nullptr;
+    windows_.reset();
 }
 
 // The set-up script installs FreeSans; a test that silently measured a fallback face would
@@ -186,15 +185,18 @@ void FigureFieldsTest::standInFaceIsTheInstalledClosestOne() {
 }
 
 void FigureFieldsTest::widestTextOfEveryTripFits() {
-    const std::array<QString, 8> road = LargestRoadOnlyTexts();
-    const std::array<QString, 8> rail = LargestRailTexts();
-    for (int i = 0; i < 8; ++i) {
-        QLineEdit* field = Field(kFieldNames[i]);
+    const auto road = LargestRoadOnlyTexts();
+    const auto rail = LargestRailTexts();
+    for (const kel::WindowField& shown : kel::kWindowFields) {
+        const auto i = static_cast<std::size_t>(shown.text);
+        const QString name = QString::fromLatin1(shown.name.data(), shown.name.size());
+        QLineEdit* field = Field(qPrintable(name));
+        QVERIFY2(field != nullptr, qPrintable(name));
         for (const QString& text : {road[i], rail[i]}) {
-            QVERIFY2(!text.isEmpty(), kFieldNames[i]);
+            QVERIFY2(!text.isEmpty(), qPrintable(name));
             const QString widest = WithWidestDigits(text, field->font());
             const QString where = QStringLiteral("%1: \"%2\", %3 px")
-                                      .arg(QLatin1String(kFieldNames[i]), widest)
+                                      .arg(name, widest)
                                       .arg(QFontMetrics(field->font()).horizontalAdvance(widest));
             QVERIFY2(kel::gui::TextFitsField(*field, widest), qPrintable(where));
             QVERIFY2(ShowsWhole(*field, widest), qPrintable(where));
@@ -207,7 +209,7 @@ void FigureFieldsTest::widestTextOfEveryTripFits() {
 
 // Labels keep the design's geometry; a caption wider than its label would lose its end.
 void FigureFieldsTest::captionsFitTheirLabels() {
-    const QList<QLabel*> labels = form_->findChildren<QLabel*>() + form2_->findChildren<QLabel*>();
+    const QList<QLabel*> labels = form_->findChildren<QLabel*>() + Form2()->findChildren<QLabel*>();
     QVERIFY(labels.size() >= 6 + 18);
     for (const QLabel* label : labels) {
         const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
@@ -217,7 +219,7 @@ void FigureFieldsTest::captionsFitTheirLabels() {
                                                          .arg(label->width())));
     }
     // The assumption captions end inside their frame, which is 457 pixels wide at left 8.
-    for (const QLabel* label : form2_->findChildren<QLabel*>()) {
+    for (const QLabel* label : Form2()->findChildren<QLabel*>()) {
         QVERIFY2(label->geometry().right() < 8 + 457, qPrintable(label->text()));
     }
 }

@@ -21,10 +21,11 @@
 #include "assumptions.h"
 #include "core/junction_network.h"
 #include "gui_test_support.h"
+#include "program_windows.h"
 #include "toolkit/failure_report.h"
 #include "trip_fixtures.h"
-#include "window_wiring.h"
 
+using kel::gui::ProgramWindows;
 using kel::gui::TForm1;
 using kel::gui::TForm2;
 using kel::gui::test::Describe;
@@ -211,8 +212,9 @@ private:
     QImage map_;
     QImage snapshot_;
     std::unique_ptr<ModalBoxAnswerer> boxes_;
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<ProgramWindows> windows_;
+    TForm1* form_ = nullptr;  // the main window of windows_
+    TForm2* Form2() const { return windows_->Assumptions(); }
 };
 
 void MainWindowTest::initTestCase() {
@@ -225,27 +227,25 @@ void MainWindowTest::init() {
     CreateMainWindow();
     QVERIFY(!form_->StartUpComplete());
     form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
     // Without any input, the first paint alone completes start-up.
-    QTRY_VERIFY(form2_ != nullptr);
+    QTRY_VERIFY(Form2() != nullptr);
     snapshot_ = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
 }
 
 void MainWindowTest::cleanup() {
-    form2_.reset();
-    form_.reset();
+    form_ = nullptr;
+    windows_.reset();
     boxes_.reset();
 }
 
+// The assumptions window is made when start-up completes, as in the program.
 void MainWindowTest::CreateMainWindow() {
-    form2_.reset();
-    form_.reset();
+    form_ = nullptr;
+    windows_.reset();
     QGuiApplication::clipboard()->clear();
-    form_ = std::make_unique<TForm1>();
-    connect(form_.get(), &TForm1::StartUpCompleted, this, [this] {
-        form2_ = std::make_unique<TForm2>(*form_);
-        kel::gui::ConnectWindows(*form_, *form2_);
-    });
+    windows_ = std::make_unique<ProgramWindows>();
+    form_ = &windows_->Main();
 }
 
 QWidget* MainWindowTest::Child(const char* name) const {
@@ -271,7 +271,7 @@ QStringList MainWindowTest::FieldTexts() const {
 // position receives it, and a double click arrives as a press, a release, then a double
 // click event in place of the second press.
 void MainWindowTest::ClickAt(QWidget* widget, QPoint position, Qt::MouseButton button, bool twice) {
-    const QPoint inWindow = widget->mapTo(form_.get(), position);
+    const QPoint inWindow = widget->mapTo(form_, position);
     if (twice) {
         QTest::mouseDClick(form_->windowHandle(), button, {}, inWindow);
     } else {
@@ -297,10 +297,10 @@ void MainWindowTest::startUpState() {
     QVERIFY(!Trip().OriginSet);
     QVERIFY(!Trip().DestinationSet);
     QCOMPARE(FieldTexts(), kNoTexts);
-    QVERIFY(form2_->isHidden());
+    QVERIFY(Form2()->isHidden());
 
     form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form_));
     QTRY_COMPARE(QApplication::focusWidget(), Child("Ny"));
     QVERIFY(boxes_->Boxes().isEmpty());
 }
@@ -367,7 +367,7 @@ void MainWindowTest::inputBeforeTheFirstPaintCompletesStartUpFirst() {
         ny->click();
     }
     QVERIFY(form_->StartUpComplete());
-    QVERIFY(form2_ != nullptr);
+    QVERIFY(Form2() != nullptr);
     if (way != 2) QVERIFY(clipboardHeldTheSnapshot);
     QCOMPARE(QGuiApplication::clipboard()->image().size(), kClientSize);
     QVERIFY(boxes_->Boxes().isEmpty());
@@ -382,8 +382,8 @@ void MainWindowTest::snapshotIsOfTheDesignedArea() {
     for (const char* name : pointedAt) Child(name)->setAttribute(Qt::WA_UnderMouse);
     form_->show();
     form_->resize(kClientSize + QSize(200, 150));
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTRY_VERIFY(form2_ != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    QTRY_VERIFY(Form2() != nullptr);
     const QImage taken =
         QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(taken.size(), kClientSize);
@@ -398,7 +398,7 @@ void MainWindowTest::tabOrder() {
     Click("Rute");
     QVERIFY(Child("Edit9")->isVisible());
     form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form_));
 
     Child("Ny")->setFocus();
     QStringList order{QApplication::focusWidget()->objectName()};

@@ -15,10 +15,11 @@
 #include "application_identity.h"
 #include "assumptions.h"
 #include "gui_test_support.h"
+#include "program_windows.h"
 #include "toolkit/image_view.h"
 #include "trip_fixtures.h"
-#include "window_wiring.h"
 
+using kel::gui::ProgramWindows;
 using kel::gui::TForm1;
 using kel::gui::TForm2;
 using namespace kel::gui::test;
@@ -103,24 +104,24 @@ private:
 
     double factor_ = 1.0;
     std::unique_ptr<ModalBoxAnswerer> boxes_;
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<ProgramWindows> windows_;
+    TForm1* form_ = nullptr;  // the main window of windows_
+    TForm2* Form2() const { return windows_->Assumptions(); }
 };
 
 void ScaledScreenTest::init() {
     factor_ = ScaleFactor();
     boxes_ = std::make_unique<ModalBoxAnswerer>();
-    form_ = std::make_unique<TForm1>();
-    form2_ = std::make_unique<TForm2>(*form_);
-    kel::gui::ConnectWindows(*form_, *form2_);
+    windows_ = std::make_unique<ProgramWindows>(ProgramWindows::AssumptionsWindow::AtOnce);
+    form_ = &windows_->Main();
     form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
     QCOMPARE(form_->devicePixelRatioF(), factor_);
 }
 
 void ScaledScreenTest::cleanup() {
-    form2_.reset();
-    form_.reset();
+    form_ = nullptr;
+    windows_.reset();
     boxes_.reset();
 }
 
@@ -162,9 +163,9 @@ void ScaledScreenTest::bothWindowsGrowByTheFactor() {
     QTRY_COMPARE(Grab(*form_).size(), mainSize);
 
     form_->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
-    QVERIFY(QTest::qWaitForWindowExposed(form2_.get()));
-    QCOMPARE(form2_->devicePixelRatioF(), factor_);
-    QTRY_COMPARE(Grab(*form2_).size(), form2_->size() * factor_);
+    QVERIFY(QTest::qWaitForWindowExposed(Form2()));
+    QCOMPARE(Form2()->devicePixelRatioF(), factor_);
+    QTRY_COMPARE(Grab(*Form2()).size(), Form2()->size() * factor_);
 }
 
 void ScaledScreenTest::mapShowsWholePicturePixels() {

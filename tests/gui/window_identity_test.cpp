@@ -12,8 +12,9 @@
 #include "application_identity.h"
 #include "assumptions.h"
 #include "gui_test_support.h"
-#include "window_wiring.h"
+#include "program_windows.h"
 
+using kel::gui::ProgramWindows;
 using kel::gui::TForm1;
 using kel::gui::TForm2;
 
@@ -23,14 +24,15 @@ class WindowIdentityTest : public QObject {
 private slots:
     void initTestCase() {
         kel::gui::SetDesktopFileName();
-        form1_ = std::make_unique<TForm1>();
-        connect(form1_.get(), &TForm1::RestOfStartUpBegins, &kel::gui::SetApplicationIcon);
-        form1_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
-        QTRY_VERIFY(form1_->StartUpComplete());
+        windows_ = std::make_unique<ProgramWindows>();
+        TForm1& form1 = windows_->Main();
+        connect(&form1, &TForm1::RestOfStartUpBegins, &kel::gui::SetApplicationIcon);
+        form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form1));
+        QTRY_VERIFY(form1.StartUpComplete());
     }
 
-    void cleanupTestCase() { form1_.reset(); }
+    void cleanupTestCase() { windows_.reset(); }
 
     // At every size the window icon is the icon theme's PNG, pixel for pixel.
     void applicationNamesItsDesktopEntryAndIcon() {
@@ -52,11 +54,9 @@ private slots:
 
     // _NET_WM_ICON holds every size, so each desktop picks the one it needs.
     void bothWindowsCarryTheIconOnX11() {
-        // Taken over here so that it outlives the assumptions window that refers to it.
-        const std::unique_ptr<TForm1> owned = std::move(form1_);
-        TForm1& form1 = *owned;
-        TForm2 form2(form1);
-        kel::gui::ConnectWindows(form1, form2);
+        TForm1& form1 = windows_->Main();
+        QVERIFY(windows_->Assumptions() != nullptr);
+        TForm2& form2 = *windows_->Assumptions();
         form2.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form2));
         for (QWidget* window : {static_cast<QWidget*>(&form1), static_cast<QWidget*>(&form2)}) {
@@ -70,7 +70,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<ProgramWindows> windows_;
 
     static QString NetWmIcon(WId window) {
         QProcess xprop;

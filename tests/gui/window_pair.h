@@ -9,6 +9,7 @@
 #include "KELCPH.h"
 #include "assumptions.h"
 #include "core/assumptions.h"
+#include "program_windows.h"
 #include "toolkit/spin_field.h"
 
 class QMenu;
@@ -19,12 +20,11 @@ class WindowPair {
 public:
     // Both windows wired; the main window shown and active.
     WindowPair();
-    ~WindowPair();
 
-    TForm1& Main() { return *form1_; }
-    TForm2& Assumptions() { return *form2_; }
+    TForm1& Main() { return windows_.Main(); }
+    TForm2& Assumptions() { return *windows_.Assumptions(); }
     QWidget& MainControl(const char* name);
-    SpinField& Field(Parameter parameter) { return form2_->Field(parameter); }
+    SpinField& Field(Parameter parameter) { return Assumptions().Field(parameter); }
 
     void PressMap(QPoint point);
     void ClickMain(const char* name);
@@ -36,8 +36,7 @@ public:
     QMenu* OpenFieldMenu(Parameter parameter);
 
 private:
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
+    ProgramWindows windows_{ProgramWindows::AssumptionsWindow::AtOnce};
 };
 
 // Input goes to the window, so the control under the position receives it as it would

@@ -19,9 +19,10 @@
 #include "KELCPH.h"
 #include "assumptions.h"
 #include "gui_test_support.h"
+#include "program_windows.h"
 #include "toolkit/failure_report.h"
-#include "window_wiring.h"
 
+using kel::gui::ProgramWindows;
 using kel::gui::TForm1;
 using kel::gui::TForm2;
 using kel::gui::test::ModalBoxAnswerer;
@@ -67,8 +68,9 @@ private:
     std::unique_ptr<QTemporaryDir> files_;
     std::unique_ptr<QProcess> offering_;
     std::unique_ptr<ModalBoxAnswerer> boxes_;
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<ProgramWindows> windows_;
+    TForm1* form_ = nullptr;  // the main window of windows_
+    TForm2* Form2() const { return windows_->Assumptions(); }
 };
 
 void X11ClipboardTest::initTestCase() {
@@ -81,11 +83,10 @@ void X11ClipboardTest::init() {
     files_ = std::make_unique<QTemporaryDir>();
     QVERIFY(files_->isValid());
     boxes_ = std::make_unique<ModalBoxAnswerer>();
-    form_ = std::make_unique<TForm1>();
-    form2_ = std::make_unique<TForm2>(*form_);
-    kel::gui::ConnectWindows(*form_, *form2_);
+    windows_ = std::make_unique<ProgramWindows>(ProgramWindows::AssumptionsWindow::AtOnce);
+    form_ = &windows_->Main();
     form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
     QTRY_VERIFY(form_->StartUpComplete());
 }
 
@@ -95,8 +96,8 @@ void X11ClipboardTest::cleanup() {
         offering_->waitForFinished(kProcessTimeoutMs);
         offering_.reset();
     }
-    form2_.reset();
-    form_.reset();
+    form_ = nullptr;
+    windows_.reset();
     boxes_.reset();
     files_.reset();
 }
@@ -119,15 +120,14 @@ void X11ClipboardTest::Offer(const QString& format, const QString& type, const Q
 }
 
 void X11ClipboardTest::PressMap(QPoint point) {
-    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
-                      form_->Map().mapTo(form_.get(), point));
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, form_->Map().mapTo(form_, point));
 }
 
 void X11ClipboardTest::ClickButton(const char* name) {
     auto* button = form_->findChild<QWidget*>(QString::fromLatin1(name));
     QVERIFY(button != nullptr);
     QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
-                      button->mapTo(form_.get(), button->rect().center()));
+                      button->mapTo(form_, button->rect().center()));
 }
 
 QString X11ClipboardTest::FirstBoxProblem(const QString& text) const {
@@ -242,9 +242,9 @@ void X11ClipboardTest::newOdWithALargePngComesInPieces() {
 // With no owner of the primary selection, Qt's own middle-click paste into a multi-line
 // field crashed the program.
 void X11ClipboardTest::middleClickInTheNotesPastesTheSelectionAsText() {
-    form2_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form2_.get()));
-    auto* memo = form2_->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    Form2()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2()));
+    auto* memo = Form2()->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     QVERIFY(memo != nullptr);
     QPlainTextEdit& notes = *memo;
     const QString before = notes.toPlainText();

@@ -82,17 +82,17 @@ private:
 std::string CsvHeader(std::string_view sweptName) {
     std::string header;
     HeaderWriter writer(header);
-    TripOutcome columns;
+    TripRow columns;
     columns.sweptName = sweptName;
     VisitColumns(columns, writer);
     header += '\n';
     return header;
 }
 
-void AppendCsvRow(std::string& line, const TripOutcome& outcome) {
+void AppendCsvRow(std::string& line, const TripRow& row) {
     {
         RowWriter writer(line);
-        VisitColumns(outcome, writer);
+        VisitColumns(row, writer);
     }
     line += '\n';
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "kel_trips/trip_outcome.h"
+#include "kel_trips/trip_row.h"
 
 namespace kel::trips {
 
@@ -13,7 +13,7 @@ namespace kel::trips {
 std::string CsvHeader(std::string_view sweptName = {});
 
 // One trip's row with its line end; absent values are empty fields.
-void AppendCsvRow(std::string& line, const TripOutcome& outcome);
+void AppendCsvRow(std::string& line, const TripRow& row);
 
 void AppendCsvField(std::string& line, std::string_view text);
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "frontend/window_fields.h"
 #include "kel_trips/text_append.h"
 #include "kel_trips/trip_columns.h"
 
@@ -35,7 +36,8 @@ public:
         for (std::size_t k = 0; k < outcome.writeCount; ++k) {
             if (k > 0) line_ += ',';
             line_ += '[';
-            AppendJsonString(line_, FieldName(outcome.writes[k].field));
+            // Under the window's name for the field, which callers read.
+            AppendJsonString(line_, WindowFieldOf(outcome.writes[k].field).name);
             line_ += ',';
             AppendJsonString(line_, outcome.writes[k].text);
             line_ += ']';
@@ -76,10 +78,10 @@ bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned 
 
 }  // namespace
 
-void AppendJsonRow(std::string& line, const TripOutcome& outcome) {
+void AppendJsonRow(std::string& line, const TripRow& row) {
     MemberWriter writer(line);
-    VisitColumns(outcome, writer);
-    writer.Writes(outcome);
+    VisitColumns(row, writer);
+    writer.Writes(row.outcome);
     line += "}\n";
 }
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "kel_trips/trip_outcome.h"
+#include "kel_trips/trip_row.h"
 
 namespace kel::trips {
 
 // One trip's object with its line end.
-void AppendJsonRow(std::string& line, const TripOutcome& outcome);
+void AppendJsonRow(std::string& line, const TripRow& row);
 
 // text as a quoted JSON string; bytes from 0x80 up pass through unchanged.
 void AppendJsonString(std::string& line, std::string_view text);

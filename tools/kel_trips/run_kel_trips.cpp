@@ -19,7 +19,7 @@
 #include "kel_trips/line_reader.h"
 #include "kel_trips/ordered_workers.h"
 #include "kel_trips/trip_line.h"
-#include "kel_trips/trip_outcome.h"
+#include "kel_trips/trip_row.h"
 
 namespace kel {
 namespace {
@@ -28,7 +28,7 @@ using trips::Options;
 
 constexpr const char* kProgram = "kel-trips: ";
 
-using RowAppender = void (*)(std::string&, const trips::TripOutcome&);
+using RowAppender = void (*)(std::string&, const trips::TripRow&);
 
 int ReadError(const std::string& inputName, std::ostream& err) {
     err << kProgram << "cannot read " << inputName << '\n';
@@ -79,13 +79,13 @@ public:
         }
         if (trip.kind != trips::LineKind::Trip) return true;
         for (std::size_t k = 0; k < run_.terms.size(); ++k) {
-            trips::CalculateTrip(trip.origin, trip.destination, run_.terms[k], options_.json,
-                                 outcome_);
+            CalculateTrip(trip.origin, trip.destination, run_.terms[k], options_.json,
+                          row_.outcome);
             if (!run_.sweptName.empty()) {
-                outcome_.sweptName = run_.sweptName;
-                outcome_.sweptValue = run_.values[k];
+                row_.sweptName = run_.sweptName;
+                row_.sweptValue = run_.values[k];
             }
-            appendRow_(rows, outcome_);
+            appendRow_(rows, row_);
         }
         return true;
     }
@@ -109,7 +109,7 @@ private:
     const Options& options_;
     RowAppender appendRow_;
     const RunTerms& run_;
-    trips::TripOutcome outcome_;
+    trips::TripRow row_;
 };
 
 // One line at a time. Rows are handed to the output in blocks of about 64 KiB (the output

@@ -9,7 +9,8 @@
 #include <optional>
 #include <string_view>
 
-#include "kel_trips/trip_outcome.h"
+#include "frontend/trip_outcome.h"
+#include "kel_trips/trip_row.h"
 
 namespace kel::trips {
 
@@ -27,12 +28,12 @@ inline std::optional<std::string_view> TextIf(bool present, std::string_view tex
 // once planning succeeded; the road length
 // once the figures started; each figure once the text that shows it was written.
 template <typename Visitor>
-void VisitColumns(const TripOutcome& outcome, Visitor& visitor) {
+void VisitColumns(const TripRow& row, Visitor& visitor) {
+    const TripOutcome& outcome = row.outcome;
     const TripState& t = outcome.trip;
-    const bool planned = outcome.kind.has_value();
-    const bool figuresStarted = planned && *outcome.kind != TripKind::Bicycle;
-    const bool rail = planned && *outcome.kind == TripKind::Rail;
-    if (!outcome.sweptName.empty()) visitor.Number(outcome.sweptName, outcome.sweptValue);
+    const bool planned = outcome.Planned();
+    const TripFigures figures = outcome.Figures();
+    if (!row.sweptName.empty()) visitor.Number(row.sweptName, row.sweptValue);
     visitor.Number("ox", t.OriginPoint.x);
     visitor.Number("oy", t.OriginPoint.y);
     visitor.Number("dx", t.DestinationPoint.x);
@@ -44,16 +45,15 @@ void VisitColumns(const TripOutcome& outcome, Visitor& visitor) {
     visitor.Number("direct_m", NumberIf(planned, t.DirectDistance));
     visitor.Number("access_m", NumberIf(planned, t.AccessDistance));
     visitor.Number("egress_m", NumberIf(planned, t.EgressDistance));
-    visitor.Number("road_m", NumberIf(figuresStarted, t.RoadLength));
+    visitor.Number("road_m", NumberIf(outcome.FiguresStarted(), t.RoadLength));
     visitor.Number("rail_m", NumberIf(planned, t.RailLength));
-    visitor.Number("car_min", NumberIf(outcome.Wrote(OutputField::Edit6), t.CarTravelTime));
-    visitor.Number("kel_min", NumberIf(outcome.Wrote(OutputField::Edit1), t.KelTravelTime));
-    visitor.Number("kel_online_min",
-                   NumberIf(rail && outcome.Wrote(OutputField::Edit1), t.KelOnLineTime));
-    visitor.Number("maxi_min", NumberIf(outcome.Wrote(OutputField::Edit2), t.MaxiTravelTime));
-    visitor.Number("car_ml", NumberIf(outcome.Wrote(OutputField::Edit3), t.CarEnergy));
-    visitor.Number("kel_ml", NumberIf(outcome.Wrote(OutputField::Edit4), t.KelEnergy));
-    visitor.Number("maxi_ml", NumberIf(outcome.Wrote(OutputField::Edit5), t.MaxiEnergy));
+    visitor.Number("car_min", figures.carMinutes);
+    visitor.Number("kel_min", figures.kelMinutes);
+    visitor.Number("kel_online_min", figures.kelOnLineMinutes);
+    visitor.Number("maxi_min", figures.maxiMinutes);
+    visitor.Number("car_ml", figures.carMillilitres);
+    visitor.Number("kel_ml", figures.kelMillilitres);
+    visitor.Number("maxi_ml", figures.maxiMillilitres);
     visitor.Text("error",
                  TextIf(outcome.failure.has_value(),
                         outcome.failure ? std::string_view(*outcome.failure) : std::string_view()));

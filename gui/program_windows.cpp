@@ -1,12 +1,29 @@
-#include "window_wiring.h"
+#include "program_windows.h"
 
 #include "KELCPH.h"
 #include "assumptions.h"
 
 namespace kel::gui {
 
-void ConnectWindows(TForm1& form1, TForm2& form2) {
+ProgramWindows::ProgramWindows(AssumptionsWindow when) : form1_(std::make_unique<TForm1>()) {
+    if (when == AssumptionsWindow::AtOnce) {
+        MakeAssumptionsWindow();
+        return;
+    }
+    QObject::connect(form1_.get(), &TForm1::StartUpCompleted, form1_.get(),
+                     [this] { MakeAssumptionsWindow(); });
+}
+
+ProgramWindows::~ProgramWindows() { form2_.reset(); }
+
+void ProgramWindows::MakeAssumptionsWindow() {
+    if (form2_) return;
+    form2_ = std::make_unique<TForm2>();
+    TForm1& form1 = *form1_;
+    TForm2& form2 = *form2_;
     form1.SetAssumptionsWindow(&form2);
+    QObject::connect(&form2, &TForm2::Returned, &form1, &TForm1::Refresh);
+
     SensitivityCharts& charts = form2.Charts();
     charts.FollowTrip(form1.LastShownTrip());
     QObject::connect(&form1, &TForm1::TripShown, &charts, &SensitivityCharts::FollowTrip);

@@ -1,5 +1,7 @@
 // One trip through the computing steps of "Show Route", with everything they left behind:
-// the trip record, the kind, the texts written in order and the failure that stopped them.
+// the trip record, the kind, the texts written in order, the figures they show and the
+// failure that stopped them. Every front end computes a trip through this, so they all
+// agree on which figures a trip has.
 #pragma once
 
 #include <array>
@@ -13,15 +15,14 @@
 #include "core/figures.h"
 #include "core/text_sink.h"
 #include "core/trip_state.h"
+#include "frontend/trip_figures.h"
 
-namespace kel::trips {
+namespace kel {
 
 struct WrittenText {
     OutputField field;
     std::string text;
 };
-
-inline constexpr std::size_t kOutputFieldCount = 8;
 
 struct TripOutcome {
     TripState trip;
@@ -31,13 +32,15 @@ struct TripOutcome {
     std::size_t writeCount = 0;
     std::uint32_t writtenFields = 0;  // one bit per OutputField
     std::optional<std::string> failure;
-    // The swept parameter's name and its value for this row, in a sweep; name empty else.
-    std::string_view sweptName;
-    std::int32_t sweptValue = 0;
 
     bool Wrote(OutputField field) const {
         return (writtenFields >> static_cast<unsigned>(field)) & 1u;
     }
+    bool Planned() const { return kind.has_value(); }
+    // The road length is the first thing the figures work out, so a trip that got as far
+    // as its figures has it, even when one of them failed.
+    bool FiguresStarted() const { return kind && *kind != TripKind::Bicycle; }
+    TripFigures Figures() const;
 };
 
 // Plans the trip from a fresh record and, for a road-only or rail trip, computes the
@@ -47,9 +50,14 @@ struct TripOutcome {
 void CalculateTrip(MapPoint origin, MapPoint destination, const FigureTerms& terms, bool withTexts,
                    TripOutcome& outcome);
 
+// The figures of a trip CalculateTrip planned, computed again under other assumptions: the
+// planning (end junctions, route, distances, kind) does not depend on them, so a sweep
+// plans a trip once. Texts, figures and failure are replaced; the planning stays.
+void RecalculateFigures(const FigureTerms& terms, bool withTexts, TripOutcome& outcome);
+
 std::string_view KindName(TripKind kind);
 
 // The route between the trip's chosen junctions; empty when they are the same junction.
 std::string_view RouteOf(const TripState& trip);
 
-}  // namespace kel::trips
+}  // namespace kel
