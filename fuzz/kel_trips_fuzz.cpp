@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream err;
     const int status = kel::RunKelTrips(
         json ? std::vector<std::string>{"--json"} : std::vector<std::string>{}, in, out, err);
-    if (status != kel::kExitSuccess && status != kel::kExitMalformedLines) std::abort();
-    if ((status == kel::kExitMalformedLines) == err.str().empty()) std::abort();
+    if (status != kel::kExitSuccess && status != kel::kExitFailure) std::abort();
+    if ((status == kel::kExitFailure) == err.str().empty()) std::abort();
     return 0;
 }

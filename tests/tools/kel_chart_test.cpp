@@ -62,6 +62,7 @@ private slots:
     void linesAreTheSweepRows();
     void writesSvgAndPngOfTheAskedSize();
     void refusesWhatItCannotDraw();
+    void versionIsNotHelp();
 };
 
 void KelChartTest::linesAreTheSweepRows_data() {
@@ -175,6 +176,29 @@ void KelChartTest::refusesWhatItCannotDraw() {
                                {"300", "400", "320", "420", "--sweep", "RailSpeed=0:5", "-o", out}),
              1);
     QVERIFY(!QFile::exists(out));
+}
+
+// Each asks for one answer, on standard output, with status 0; an option's value that reads
+// "--version" is a value, not the question.
+void KelChartTest::versionIsNotHelp() {
+    const auto run = [](const QStringList& args) {
+        QProcess chart;
+        chart.start(QStringLiteral(KEL_CHART), args);
+        chart.waitForFinished();
+        return std::pair{chart.exitCode(), QString::fromUtf8(chart.readAllStandardOutput())};
+    };
+    const auto [versionStatus, version] = run({"--version"});
+    QCOMPARE(versionStatus, 0);
+    QVERIFY2(version.startsWith(QLatin1String("kel-chart (KEL network demonstrator) ")),
+             qPrintable(version));
+    QCOMPARE(version.count(u'\n'), 1);
+    const auto [helpStatus, help] = run({"--help"});
+    QCOMPARE(helpStatus, 0);
+    QVERIFY(help.startsWith(QLatin1String("Usage: kel-chart")));
+    const auto [status, output] =
+        run({"300", "400", "320", "420", "--sweep", "RailSpeed=0:5", "-o", "--version"});
+    QCOMPARE(status, 2);
+    QVERIFY(output.isEmpty());
 }
 
 QTEST_MAIN(KelChartTest)

@@ -49,9 +49,11 @@ ParsedChartArguments ParseChartArguments(const QStringList& args) {
             if (k + 1 >= args.size()) return std::nullopt;
             return args[++k];
         };
-        if (arg == QLatin1String("-h") || arg == QLatin1String("--help") ||
-            arg == QLatin1String("--version")) {
+        if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
             options.help = true;
+            return parsed;
+        } else if (arg == QLatin1String("--version")) {
+            options.version = true;
             return parsed;
         } else if (arg == QLatin1String("--sweep")) {
             const std::optional<QString> text = next();
@@ -138,6 +140,12 @@ QString ChartHelp() {
         "  --debug           also print the Qt library's own messages\n"
         "  -h, --help        print this help\n"
         "  --version         print the program's name and version\n"
+        "\n"
+        "Exit status:\n"
+        "  0  The picture was written.\n"
+        "  1  Nothing was drawn (a bicycle trip, or one that cannot be planned) or the file\n"
+        "     could not be written; the reason is on standard error.\n"
+        "  2  Bad command line; nothing was written.\n"
         "\n"
         "Example: kel-chart 160 690 470 160 --sweep RailSpeed=20:175:5 -o rail-speed.svg\n");
 }

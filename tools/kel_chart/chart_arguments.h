@@ -14,6 +14,7 @@ namespace kel::chart {
 
 struct ChartOptions {
     bool help = false;
+    bool version = false;
     MapPoint origin, destination;
     std::optional<trips::Sweep> sweep;
     AssumptionSet assumptions = AssumptionSet::Defaults();

@@ -8,13 +8,14 @@
 #include "charts/chart_svg.h"
 #include "charts/sensitivity_chart.h"
 #include "charts/trip_sweep.h"
+#include "exit_status.h"
 #include "kel_chart/chart_arguments.h"
 
 namespace {
 
-constexpr int kExitSuccess = 0;
-constexpr int kExitFailure = 1;
-constexpr int kExitUsageError = 2;
+using kel::kExitFailure;
+using kel::kExitSuccess;
+using kel::kExitUsageError;
 
 void Say(const QString& text) { std::fprintf(stderr, "kel-chart: %s\n", qPrintable(text)); }
 
@@ -39,7 +40,7 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = Arguments(argc, argv);
     const kel::chart::ParsedChartArguments parsed = kel::chart::ParseChartArguments(arguments);
     if (!parsed.options.debug) qtHandler = qInstallMessageHandler(KeepQtQuiet);
-    if (arguments.contains(QLatin1String("--version"))) {
+    if (parsed.options.version) {
         std::printf("kel-chart (KEL network demonstrator) %s\n", KEL_VERSION);
         return kExitSuccess;
     }

@@ -133,9 +133,9 @@ int ProcessOneByOne(trips::LineReader& lines, const Options& options, const RunT
         ++lineNumber;
         if (result == trips::LineReader::Result::TooLong) {
             TripWriter::DiagnoseTooLong(diagnostics, lineNumber);
-            status = kExitMalformedLines;
+            status = kExitFailure;
         } else if (!writer.Take(line, lineNumber, rows, diagnostics)) {
-            status = kExitMalformedLines;
+            status = kExitFailure;
         }
         if (!diagnostics.empty()) {
             err << diagnostics;
@@ -220,7 +220,7 @@ int ProcessInBatches(trips::LineReader& lines, const Options& options, const Run
         if (batch->failure) std::rethrow_exception(batch->failure);
         out.write(batch->rows.data(), static_cast<std::streamsize>(batch->rows.size()));
         err << batch->diagnostics;
-        if (batch->malformed) status = kExitMalformedLines;
+        if (batch->malformed) status = kExitFailure;
         if (!out) return kExitWriteError;
         spare.push_back(std::move(batch));
     }

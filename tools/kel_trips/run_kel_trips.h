@@ -6,13 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace kel {
+#include "exit_status.h"
 
-inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitMalformedLines = 1;
-inline constexpr int kExitUsageError = 2;
-// The output could not be written; the rows written before the failure stand.
-inline constexpr int kExitWriteError = 3;
+namespace kel {
 
 // args are the command-line arguments without the program name. Reads trips from the file
 // named in args, or from in; writes the table to out and diagnostics to err. Stops at
