@@ -10,35 +10,28 @@ Usage: inactive_return.py PROGRAM   (run with Debian's /usr/bin/python3 for pyat
 """
 
 import os
-import subprocess
 import sys
 
 import pyatspi
 
+# The support module beside this script; no bytecode cache in the tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from assumptions_accessibility import (  # noqa: E402
-    ASSUMPTIONS_BUTTON, ASSUMPTIONS_TITLE, MAIN_TITLE, PATIENCE_SECONDS, RAIL_DESTINATION,
-    RAIL_ORIGIN, SHOW_ROUTE, Failure, click, drive, find_application, find_control,
-    find_window, poll, showing, text_of)
-from window_stacking import RETURN_BUTTON  # noqa: E402
+from desktop_session import (  # noqa: E402
+    ASSUMPTIONS_BUTTON, ASSUMPTIONS_TITLE, MAIN_TITLE, RETURN_BUTTON, Failure, click, drive,
+    find_application, find_control, find_window, pick_rail_trip, poll, press_keys, showing,
+    text_of, xdotool)
 
 KEL_SPEED_FIELD = "Kel Speed on Road [km/h]"
 KEL_TIME = "Travel time by kel"
 COMMITTED_KEL_TIME = "Travel Time by Kel = 32 min (29 = On-Line)"
 
 
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True, timeout=PATIENCE_SECONDS)
-
-
 def run(program, _process):
     main_window = find_window(MAIN_TITLE)
     application = find_application(os.path.basename(program))
     kel_time = find_control(application, pyatspi.ROLE_TEXT, KEL_TIME)
-    click(main_window, RAIL_ORIGIN)
-    click(main_window, RAIL_DESTINATION)
-    click(main_window, SHOW_ROUTE)
+    pick_rail_trip(main_window)
     poll("the rail trip's figures", lambda: "29 = On-Line" in text_of(kel_time))
 
     click(main_window, ASSUMPTIONS_BUTTON)
@@ -46,9 +39,9 @@ def run(program, _process):
     speed = find_control(application, pyatspi.ROLE_SPIN_BUTTON, KEL_SPEED_FIELD)
     poll("the speed field on screen", lambda: showing(speed))
     x, y, width, height = speed.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    xdotool("mousemove", str(x + width // 3), str(y + height // 2), "click", "1")
+    xdotool("mousemove", x + width // 3, y + height // 2, "click", 1)
     poll("the focus in the speed field", lambda: speed.getState().contains(pyatspi.STATE_FOCUSED))
-    xdotool("key", "ctrl+a")
+    press_keys("ctrl+a")
     xdotool("type", "200")
     poll("200 in the speed field", lambda: text_of(speed) == "200")
 

@@ -10,27 +10,26 @@ Usage: keyboard_buttons.py PROGRAM   (run with Debian's /usr/bin/python3 for pya
 """
 
 import os
-import subprocess
 import sys
 
 import pyatspi
 
+# The support module beside this script; no bytecode cache in the tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from assumptions_accessibility import (  # noqa: E402
-    ASSUMPTIONS_TITLE, MAIN_TITLE, PATIENCE_SECONDS, RAIL_DESTINATION, RAIL_FIGURES,
-    RAIL_ORIGIN, RAIL_SPEED_FIELD, Failure, click, drive, expect_figures, find_application,
-    find_control, find_window, poll, showing, text_of)
+from desktop_session import (  # noqa: E402
+    ASSUMPTIONS_TITLE, MAIN_TITLE, RAIL_DESTINATION, RAIL_FIGURES, RAIL_ORIGIN,
+    RAIL_SPEED_FIELD, Failure, click, drive, expect_figures, find_application, find_control,
+    find_window, poll, press_keys, showing, text_of, xdotool)
 
 
 def press_with_key(window, button, key):
     """Puts the X keyboard focus on the window and the program's focus on the button,
     then sends the key as a user's keyboard would."""
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True,
-                   timeout=PATIENCE_SECONDS)
+    xdotool("windowfocus", "--sync", window)
     poll(f"the focus on {button.name!r}", lambda: button.queryComponent().grabFocus() and
          button.getState().contains(pyatspi.STATE_FOCUSED))
-    subprocess.run(["xdotool", "key", key], check=True, timeout=PATIENCE_SECONDS)
+    press_keys(key)
 
 
 def run(program, _process):

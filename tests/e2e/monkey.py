@@ -39,21 +39,17 @@ import zlib
 
 import pyatspi
 
-# The helpers of the accessibility test next to this script; no bytecode cache in the tree.
+# The support module and the charts' part beside this script; no bytecode cache in the tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from assumptions_accessibility import Failure, ensure_accessibility_bus, poll  # noqa: E402
+from desktop_session import (  # noqa: E402
+    ASSUMPTIONS_BUTTON, ASSUMPTIONS_TITLE, MAIN_TITLE, NEW_OD, RAIL_DESTINATION, RAIL_ORIGIN,
+    RAIL_SPEED_FIELD, SHOW_ROUTE, Failure, application_named, control, poll, quick_click,
+    run_session, start_program, stop_program, window_named, xdotool_quietly)
 import monkey_charts  # noqa: E402
 
-MAIN_TITLE = "KEL NETWORK DIRADERODU"
-ASSUMPTIONS_TITLE = "ASSUMPTIONS"
 ANSWER_SECONDS = 5
-PATIENCE_SECONDS = 30
-MEMORY_GROWTH_LIMIT_KIB = 2048
 
-SHOW_ROUTE = (756, 188)
-NEW_OD = (756, 628)
-ASSUMPTIONS_BUTTON = (756, 676)
 MAP_AREA = (0, 0, 640, 722)
 # The figure fields' tops in the main window; all lie at x 648 to 865 and are 21 high.
 FIELD_TOPS = {"Road length": 248, "Rail length": 280, "Travel time by car": 344,
@@ -82,23 +78,6 @@ KEYS = ["0", "1", "5", "9", "minus", "dollar", "x", "a", "space", "BackSpace", "
         "Return", "KP_Enter", "Tab", "shift+Tab", "Up", "Down", "Page_Up", "Page_Down",
         "Home", "End", "Left", "Right", "Escape", "ctrl+a", "ctrl+z", "ctrl+v", "ctrl+c"]
 TYPED = ["200", "-5", "$1F", "0x7FFFFFFF", "2147483648", "007", "abc", "  12", "", "99999"]
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *map(str, arguments)], check=False, timeout=PATIENCE_SECONDS,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def click(window, point, button=1):
-    # Down and up rather than xdotool's "click", which holds the button for 100 ms.
-    xdotool("mousemove", "--window", window, *point, "mousedown", button, "mouseup", button)
-
-
-def window_named(title):
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                            capture_output=True, text=True, timeout=PATIENCE_SECONDS)
-    ids = result.stdout.split()
-    return ids[0] if ids else None
 
 
 def png_bytes(width, height, rows):
@@ -140,25 +119,16 @@ class Program:
         self.path = path
         self.folder = folder
         self.name = os.path.basename(path)
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.process = subprocess.Popen([path], env=environment, cwd=folder)
+        self.process = start_program(path, folder)
         self.main_window = poll("the main window", lambda: window_named(MAIN_TITLE))
-        self.application = poll("the program on the accessibility bus", self._find_application)
+        self.application = poll("the program on the accessibility bus",
+                                lambda: application_named(self.name))
         self.fields = {name: self._find(pyatspi.ROLE_TEXT, name) for name in FIGURE_PATTERNS}
         self.clipboard_owner = None
         self.edited = set()  # figure fields the random input may have written into
 
-    def _find_application(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            application = desktop.getChildAtIndex(i)
-            if application is not None and application.name == self.name:
-                return application
-        return None
-
     def _find(self, role, name):
-        return poll(f"{name!r}", lambda: pyatspi.findDescendant(
-            self.application, lambda a: a is not None and a.getRole() == role and a.name == name))
+        return poll(f"{name!r}", lambda: control(self.application, role, name))
 
     def resident_kib(self):
         with open(f"/proc/{self.process.pid}/status", encoding="ascii") as status:
@@ -244,9 +214,8 @@ class Program:
 
     def close(self):
         self.stop_offering()
-        self.process.terminate()
         try:
-            self.process.wait(timeout=PATIENCE_SECONDS)
+            stop_program(self.process)
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
@@ -269,7 +238,7 @@ class Monkey:
     def click_main(self, point, button=1):
         if button == 2:  # a middle click pastes the selection into a text field
             self.program.note_paste_at(point)
-        click(self.program.main_window, point, button)
+        quick_click(self.program.main_window, point, button)
 
     def assumptions_window(self):
         return window_named(ASSUMPTIONS_TITLE)
@@ -291,7 +260,7 @@ class Monkey:
     def open_field_points(self):
         """The fields' text points, the assumptions window opened first where it is not."""
         if not self.assumptions_window():
-            click(self.program.main_window, ASSUMPTIONS_BUTTON)
+            quick_click(self.program.main_window, ASSUMPTIONS_BUTTON)
             try:
                 poll("the assumptions window", self.assumptions_window, patience=2)
             except Failure:
@@ -325,30 +294,30 @@ class Monkey:
             return f"button at {point}"
         if choice < 0.58 and assumptions:
             point, button = (rng.randrange(0, 600), rng.randrange(0, 700)), rng.choice([1, 1, 2, 3])
-            click(assumptions, point, button)
+            quick_click(assumptions, point, button)
             return f"button {button} in the assumptions window at {point}"
         if choice < 0.68 and assumptions and self.spin_arrows():
             x, y = rng.choice(self.spin_arrows())
             # Around the first repeat (400 ms) and the next ones (every 100 ms).
             held = rng.choice([0, 0, 0.05, 0.39, 0.42, 0.6])
-            xdotool("mousemove", x, y, "mousedown", 1)
+            xdotool_quietly("mousemove", x, y, "mousedown", 1)
             time.sleep(held)
-            xdotool("mouseup", 1)
+            xdotool_quietly("mouseup", 1)
             return f"spin arrow at {(x, y)} held {held} s"
         if choice < 0.78:
             key = rng.choice(KEYS)
             self.program.note_keys_sent()
-            xdotool("key", "--clearmodifiers", key)
+            xdotool_quietly("key", "--clearmodifiers", key)
             return f"key {key}"
         if choice < 0.83:
             text = rng.choice(TYPED)
             self.program.note_keys_sent()
-            xdotool("type", "--delay", "1", text)
+            xdotool_quietly("type", "--delay", "1", text)
             return f"typed {text!r}"
         if choice < 0.88:
             target = assumptions if (assumptions and rng.random() < 0.5) else self.program.main_window
             how = rng.choice(["windowfocus", "windowactivate", "windowraise"])
-            xdotool(how, target)
+            xdotool_quietly(how, target)
             return f"{how} {'assumptions' if target == assumptions else 'main'} window"
         offer = rng.choice(self.offers)
         self.program.offer(*offer)
@@ -385,7 +354,7 @@ def run_trips(program, trips, seed):
         origin = (rng.randrange(5, 635), rng.randrange(5, 715))
         destination = (rng.randrange(5, 635), rng.randrange(5, 715))
         for point in (origin, destination, SHOW_ROUTE, NEW_OD):
-            click(program.main_window, point)
+            quick_click(program.main_window, point)
         program.check(trip)
         if trip == warm_up:
             baseline = program.resident_kib()
@@ -393,7 +362,7 @@ def run_trips(program, trips, seed):
             print(f"after {trip} trips: resident memory {program.resident_kib()} KiB", flush=True)
     growth = program.resident_kib() - baseline
     print(f"resident memory grew {growth} KiB over trips {warm_up + 1} to {trips}")
-    if growth >= MEMORY_GROWTH_LIMIT_KIB:
+    if growth >= monkey_charts.MEMORY_GROWTH_LIMIT_KIB:
         raise Failure(f"resident memory grew {growth} KiB over {trips - warm_up} trips")
 
 
@@ -401,10 +370,10 @@ def run_charts(monkey, charts):
     """Shows the rail trip, opens the assumptions and measures what rail speed charts
     opened and closed leave behind."""
     program = monkey.program
-    for point in ((160, 690), (470, 160), SHOW_ROUTE, ASSUMPTIONS_BUTTON):
-        click(program.main_window, point)
+    for point in (RAIL_ORIGIN, RAIL_DESTINATION, SHOW_ROUTE, ASSUMPTIONS_BUTTON):
+        quick_click(program.main_window, point)
     poll("the assumptions window", monkey.assumptions_window)
-    field = program._find(pyatspi.ROLE_SPIN_BUTTON, "Average Speed on Rail [km/h]")
+    field = program._find(pyatspi.ROLE_SPIN_BUTTON, RAIL_SPEED_FIELD)
     x, y, _, height = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     monkey_charts.run_charts(program, charts, (x + 10, y + height // 2))
 
@@ -418,34 +387,29 @@ def main():
     parser.add_argument("--trips", type=int, default=0)
     parser.add_argument("--charts", type=int, default=0)
     options = parser.parse_args()
-    if not os.environ.get("DISPLAY"):
-        print("no X display: run this under scripts/with-xvfb.sh", file=sys.stderr)
-        return 2
-    launcher = ensure_accessibility_bus()
-    monkey = None
-    program = None
-    try:
+    # The program started last and the monkey once there is one: a restart replaces the
+    # monkey's program, and whichever runs at the end is closed.
+    session = {}
+
+    def work():
         with tempfile.TemporaryDirectory(prefix="kel-monkey-") as folder:
-            program = Program(os.path.abspath(options.program), folder)
+            session["program"] = program = Program(os.path.abspath(options.program), folder)
             rng = random.Random(options.seed)
-            monkey = Monkey(program, rng, clipboard_payloads(folder, rng), folder)
+            session["monkey"] = monkey = Monkey(program, rng, clipboard_payloads(folder, rng),
+                                                folder)
             if options.trips:
                 run_trips(program, options.trips, options.seed)
             elif options.charts:
                 run_charts(monkey, options.charts)
             else:
                 run_events(monkey, options.events, options.seed, options.memory_every)
-    except (Failure, subprocess.SubprocessError) as error:
-        print(f"FAIL: {error}", file=sys.stderr)
-        return 1
-    finally:
-        running = monkey.program if monkey is not None else program
+
+    def finish():
+        running = session["monkey"].program if "monkey" in session else session.get("program")
         if running is not None:
             running.close()
-        if launcher is not None:
-            launcher.terminate()
-            launcher.wait(timeout=PATIENCE_SECONDS)
-    return 0
+
+    return run_session(work, finish)
 
 
 if __name__ == "__main__":

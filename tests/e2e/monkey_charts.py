@@ -2,7 +2,7 @@
 assumption fields' menus, pressing, resizing, saving and closing their windows, and
 closing the main window while they are open; and the memory a chart window leaves behind.
 
-Used by monkey.py; the program and its helpers come from there.
+Used by monkey.py, whose Program it works on; the helpers come from desktop_session.py.
 """
 
 import os
@@ -11,8 +11,9 @@ import time
 
 import pyatspi
 
-from assumptions_accessibility import Failure, poll, press
-from window_close import close_window
+from desktop_session import (
+    END_SECONDS, NEW_OD, PATIENCE_SECONDS, SHOW_ROUTE, Failure, close_window, control, poll,
+    press, quick_click, visible_windows, windows, xdotool_quietly)
 
 CHART_TITLE = "^Sensitivity: "
 SAVE_DIALOG_TITLE = "^Save the chart$"
@@ -22,24 +23,16 @@ SAVE_NAMES = ["chart", "chart.svg", "chart.png", "notes", "Notes.PNG", "notes.sv
 MENU_KEYS = [["Up", "Return"]] * 4 + [["Escape"], ["Down", "Down", "Return"], ["Up", "Up", "Return"]]
 # The scratch folder takes every save: a save that fails is a fault.
 MESSAGES = [r".+ already exists\.\nDo you want to replace it\?"]
-# In the main window: "New O/D", "Show Route", and the map's part of it.
-NEW_OD = (756, 628)
-SHOW_ROUTE = (756, 188)
+# The map's part of the main window, where a new trip is picked.
 MAP_AREA = (5, 5, 635, 715)
-# A program that takes longer than this to end after its main window closed is stuck.
-END_SECONDS = 5
+# The most a run of plain trips (in monkey.py) or of charts may grow the resident memory.
 MEMORY_GROWTH_LIMIT_KIB = 2048
-
-
-def windows(title):
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
-                            capture_output=True, text=True, timeout=30, check=False)
-    return result.stdout.split()
 
 
 def geometry(window):
     result = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
-                            capture_output=True, text=True, timeout=30, check=False)
+                            capture_output=True, text=True, timeout=PATIENCE_SECONDS,
+                            check=False)
     values = dict(line.split("=", 1) for line in result.stdout.split() if "=" in line)
     return int(values.get("WIDTH", 0)), int(values.get("HEIGHT", 0))
 
@@ -62,13 +55,7 @@ def child(accessible, role, names):
     """The control of that role with that name (or one of those names), once the dialog
     has made it known on the accessibility bus."""
     names = (names,) if isinstance(names, str) else names
-    return wait_for(f"{names} in {accessible.name!r}", lambda: pyatspi.findDescendant(
-        accessible, lambda a: a is not None and a.getRole() == role and a.name in names))
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *map(str, arguments)], check=False, timeout=30,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return wait_for(f"{names} in {accessible.name!r}", lambda: control(accessible, role, names))
 
 
 def wait_for(what, probe, patience=END_SECONDS):
@@ -112,7 +99,7 @@ class ChartEvents:
             return self.save(program, chart)
         if choice < 0.82:
             width, height = rng.randrange(200, 1300), rng.randrange(150, 950)
-            xdotool("windowsize", chart, width, height)
+            xdotool_quietly("windowsize", chart, width, height)
             return f"chart window resized to {width} x {height}"
         if choice < 0.96:
             close_window(chart)
@@ -125,7 +112,7 @@ class ChartEvents:
         x0, y0, x1, y1 = MAP_AREA
         picks = [(self.rng.randrange(x0, x1), self.rng.randrange(y0, y1)) for _ in range(2)]
         for point in [NEW_OD, *picks, SHOW_ROUTE]:
-            xdotool("mousemove", "--window", main_window, *point, "mousedown", 1, "mouseup", 1)
+            quick_click(main_window, point)
         return f"a new trip {picks[0]} to {picks[1]}"
 
     def field_menu(self, program, point):
@@ -136,9 +123,9 @@ class ChartEvents:
         done = []
         if rng.random() < 0.6:
             done.append(self.new_trip(program.main_window) + " shown first")
-        xdotool("mousemove", *point, "mousedown", 3, "mouseup", 3)
+        xdotool_quietly("mousemove", *point, "mousedown", 3, "mouseup", 3)
         time.sleep(0.15)
-        xdotool("key", "--clearmodifiers", *keys)
+        xdotool_quietly("key", "--clearmodifiers", *keys)
         done.append(f"field menu at {point}, then {' '.join(keys)}")
         if rng.random() < 0.3:
             done.append(self.new_trip(program.main_window) + " queued")
@@ -148,14 +135,14 @@ class ChartEvents:
         width, height = geometry(chart)
         point = (self.rng.randrange(max(width, 1)), self.rng.randrange(max(height, 1)))
         button = self.rng.choice([1, 1, 2, 3])
-        xdotool("mousemove", "--window", chart, *point, "mousedown", button, "mouseup", button)
+        quick_click(chart, point, button)
         return f"button {button} in a chart window at {point}"
 
     def save(self, program, chart):
         """Presses "Save as SVG or PNG…" and answers the dialog."""
         width, height = geometry(chart)
         # The button stands in the window's bottom right corner.
-        xdotool("mousemove", "--window", chart, width - 60, height - 18, "click", 1)
+        xdotool_quietly("mousemove", "--window", chart, width - 60, height - 18, "click", 1)
         try:
             wait_for("the save dialog", lambda: save_dialog(program))
         except Failure:
@@ -228,27 +215,20 @@ class ChartEvents:
         return f"main window closed with {charts} chart windows open; the program ended"
 
 
-def program_windows(program):
-    """The program's windows on screen, its menus among them."""
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", program.name],
-                            capture_output=True, text=True, timeout=30, check=False)
-    return result.stdout.split()
-
-
 def open_and_close_chart(program, field_point):
     """Opens the chart of a field from its menu and closes it again."""
-    before = len(program_windows(program))
+    before = len(visible_windows(program.name))
     # A press that comes while the window is still settling may open no menu: press again.
     for attempt in range(3):
-        xdotool("mousemove", *field_point, "click", 3)
+        xdotool_quietly("mousemove", *field_point, "click", 3)
         try:
-            wait_for("the field's menu", lambda: len(program_windows(program)) > before,
+            wait_for("the field's menu", lambda: len(visible_windows(program.name)) > before,
                      patience=2)
             break
         except Failure:
             if attempt == 2:
                 raise
-    xdotool("key", "--clearmodifiers", "Up", "Return")
+    xdotool_quietly("key", "--clearmodifiers", "Up", "Return")
     chart = wait_for("a chart window", lambda: windows(CHART_TITLE), patience=30)[0]
     close_window(chart)
     wait_for("the chart window to close", lambda: not windows(CHART_TITLE), patience=30)

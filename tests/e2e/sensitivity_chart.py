@@ -18,25 +18,14 @@ import sys
 
 import pyatspi
 
+# The support module beside this script; no bytecode cache in the tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from assumptions_accessibility import (  # noqa: E402
-    MAIN_TITLE, PATIENCE_SECONDS, Failure, drive, find_window,
-    open_assumptions_after_rail_trip, poll)
-from window_close import close_window  # noqa: E402
+from desktop_session import (  # noqa: E402
+    END_SECONDS, MAIN_TITLE, Failure, close_window, drive, find_window,
+    open_assumptions_after_rail_trip, poll, press_keys, visible_windows, xdotool)
 
 CHART_TITLE = r"Sensitivity: Average Speed on Rail \[km/h\]"
-# Without a chart the program is gone well within this; a second is the user's patience.
-END_SECONDS = 5
-
-
-def visible_windows(program):
-    """The program's windows on screen; its menus are windows of their own, unnamed, so
-    this is how a test sees one open."""
-    result = subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--classname", os.path.basename(program)],
-        capture_output=True, text=True, timeout=PATIENCE_SECONDS, check=False)
-    return result.stdout.split()
 
 
 def run(program, process):
@@ -45,11 +34,10 @@ def run(program, process):
     extents = rail_speed.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     # Inside the text, clear of the arrow buttons at the field's right end.
     x, y = extents.x + 10, extents.y + extents.height // 2
-    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True,
-                   timeout=PATIENCE_SECONDS)
+    xdotool("mousemove", x, y, "click", 3)
     poll("the field's menu", lambda: len(visible_windows(program)) == windows_before + 1)
     # Up from no entry chosen goes to the last one.
-    subprocess.run(["xdotool", "key", "Up", "Return"], check=True, timeout=PATIENCE_SECONDS)
+    press_keys("Up", "Return")
     find_window(CHART_TITLE)
 
     close_window(find_window(MAIN_TITLE))

@@ -18,9 +18,10 @@ import tempfile
 
 import pyatspi
 
+# The support module beside this script; no bytecode cache in the tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from assumptions_accessibility import (  # noqa: E402
+from desktop_session import (  # noqa: E402
     MAIN_TITLE, PATIENCE_SECONDS, Failure, drive, find_application, find_control,
     find_window, poll, press)
 

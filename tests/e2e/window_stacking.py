@@ -17,14 +17,14 @@ import sys
 
 import pyatspi
 
+# The support module beside this script; no bytecode cache in the tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from assumptions_accessibility import (  # noqa: E402
-    ASSUMPTIONS_BUTTON, ASSUMPTIONS_TITLE, MAIN_TITLE, PATIENCE_SECONDS, RAIL_DESTINATION,
-    RAIL_ORIGIN, SHOW_ROUTE, Failure, click, drive, find_application, find_control, find_window, poll,
-    showing)
+from desktop_session import (  # noqa: E402
+    ASSUMPTIONS_BUTTON, ASSUMPTIONS_TITLE, MAIN_TITLE, PATIENCE_SECONDS, RETURN_BUTTON, Failure,
+    click, drive, find_application, find_control, find_window, pick_rail_trip, poll, showing,
+    xdotool)
 
-RETURN_BUTTON = (472, 680)  # the middle of "RETURN" in the assumptions window
 BOX_TITLE = "Kelcphproj"
 MAXI_FILL_FACTOR_FIELD = "Maxi-kel Fill Factor [%]"
 
@@ -46,15 +46,13 @@ def expect_in_front(front, behind, what):
 def run(program, _process):
     main_window = find_window(MAIN_TITLE)
     application = find_application(os.path.basename(program))
-    click(main_window, RAIL_ORIGIN)
-    click(main_window, RAIL_DESTINATION)
-    click(main_window, SHOW_ROUTE)
+    pick_rail_trip(main_window)
 
     click(main_window, ASSUMPTIONS_BUTTON)
     assumptions = find_window(ASSUMPTIONS_TITLE)
     expect_in_front(int(assumptions), int(main_window), "the assumptions window in front")
     click(assumptions, RETURN_BUTTON)
-    subprocess.run(["xdotool", "windowraise", main_window], check=True, timeout=PATIENCE_SECONDS)
+    xdotool("windowraise", main_window)
     click(main_window, ASSUMPTIONS_BUTTON)
     expect_in_front(int(assumptions), int(main_window),
                     "the assumptions window in front when shown again")

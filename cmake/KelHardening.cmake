@@ -1,0 +1,44 @@
+# The protections Debian builds its own packages with: the flags of Debian's
+# dpkg-buildflags with DEB_BUILD_MAINT_OPTIONS=hardening=+all (a strong stack protector,
+# fortified C library calls, format checks, relocations read-only and bound at start).
+# The program reads other programs' clipboards and the tools read users' files, so every
+# build takes them but the sanitizer builds (asan, fuzz), whose instrumentation already
+# checks more and which nobody installs, and a WebAssembly build, which has no such
+# binaries. Applied to every target of the tree from here.
+#
+# The flags come from dpkg-buildflags itself where it is installed, so they follow the
+# system's; its optimisation, debug and path-mapping flags are left to the build type.
+set(kel_hardening_fallback_compile -Wdate-time -D_FORTIFY_SOURCE=2 -fstack-protector-strong
+                                   -Wformat -Werror=format-security)
+set(kel_hardening_fallback_link -Wl,-z,relro -Wl,-z,now)
+
+function(kel_dpkg_buildflags variable out)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+            ${KEL_DPKG_BUILDFLAGS} --get ${variable}
+    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "dpkg-buildflags --get ${variable} failed")
+  endif()
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  list(FILTER flags EXCLUDE REGEX "^-(g|O.*|ffile-prefix-map=.*|fdebug-prefix-map=.*)$")
+  set(${out} ${flags} PARENT_SCOPE)
+endfunction()
+
+if(KEL_SANITIZE OR KEL_BUILD_FUZZERS OR EMSCRIPTEN)
+  return()
+endif()
+find_program(KEL_DPKG_BUILDFLAGS dpkg-buildflags)
+if(KEL_DPKG_BUILDFLAGS)
+  kel_dpkg_buildflags(CPPFLAGS kel_hardening_preprocess)
+  kel_dpkg_buildflags(CXXFLAGS kel_hardening_cxx)
+  kel_dpkg_buildflags(LDFLAGS kel_hardening_link)
+  set(kel_hardening_compile ${kel_hardening_preprocess} ${kel_hardening_cxx})
+else()
+  set(kel_hardening_compile ${kel_hardening_fallback_compile})
+  set(kel_hardening_link ${kel_hardening_fallback_link})
+endif()
+list(REMOVE_DUPLICATES kel_hardening_compile)
+message(STATUS "Hardening: ${kel_hardening_compile} ${kel_hardening_link}")
+add_compile_options(${kel_hardening_compile})
+add_link_options(${kel_hardening_link})
