@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  g++ make cmake pkg-config
+  g++ make cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev googletest
   # the software extended type (1.81: 1.74 rounds some subtractions wrongly)
   libboost1.81-dev
@@ -15,6 +15,8 @@ packages=(
   clang libclang-rt-14-dev
   # the Debian package: manual pages, validators of its desktop entry and metadata, lintian
   help2man go-md2man dpkg-dev fakeroot file desktop-file-utils appstream lintian man-db
+  # hardening-check, which the package test runs on every binary
+  devscripts
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libxcb1-dev
   # the closest sans-serif to the windows' font, and a fallback family
   fonts-freefont-ttf fonts-liberation2 fonts-dejavu-core

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a build folder and checks it as an installer would see it:
-# the desktop entry and the metadata validate cleanly, lintian finds no errors, the
+# the desktop entry and the metadata validate cleanly, lintian finds no errors and no
+# missing hardening, every binary is hardened as hardening-check reads it, the
 # package holds exactly the files the install rules install, and kel-trips runs from
 # the unpacked package, as does the desktop program from its menu entry's command, its
 # sensitivity chart and its SVG module.
@@ -44,6 +45,23 @@ fi
 lintian --allow-root --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 || true
 cat "$scratch/lintian.log"
 if grep -q '^E: ' "$scratch/lintian.log"; then fail "lintian reported errors"; fi
+# Hardened as Debian builds its own packages: lintian's informational tags name no missing
+# hardening but fortified functions, which it also names where the only calls left are
+# copies whose sizes are not known at compile time.
+lintian --allow-root -I --tag-display-limit 0 "$deb" >"$scratch/lintian-info.log" 2>&1 || true
+if grep -E 'hardening-' "$scratch/lintian-info.log" | grep -vq 'hardening-no-fortify-functions'; then
+  grep 'hardening-' "$scratch/lintian-info.log"
+  fail "lintian names missing hardening"
+fi
+# And every program and module is stack-protected, with relocations read-only and bound at
+# start, as hardening-check reads them.
+while IFS= read -r binary; do
+  report=$(hardening-check "$binary")
+  for line in "Stack protected: yes" "Read-only relocations: yes" "Immediate binding: yes"; do
+    grep -qF "$line" <<<"$report" || { echo "$report"; fail "$binary: not '$line'"; }
+  done
+done < <(find "$root" -type f \( -perm -u+x -o -name '*.so' \) -exec sh -c \
+  'file -b "$1" | grep -q "^ELF"' _ {} \; -print)
 
 # Exactly the files the install rules name, at the package's prefix.
 DESTDIR="$scratch/installed" cmake --install "$build" --prefix /usr >/dev/null
