@@ -56,7 +56,7 @@ fi
 # And every program and module is stack-protected, with relocations read-only and bound at
 # start, as hardening-check reads them.
 while IFS= read -r binary; do
-  report=$(hardening-check "$binary")
+  report=$(hardening-check "$binary" || true)  # it fails on the fortify line too
   for line in "Stack protected: yes" "Read-only relocations: yes" "Immediate binding: yes"; do
     grep -qF "$line" <<<"$report" || { echo "$report"; fail "$binary: not '$line'"; }
   done
