@@ -119,7 +119,7 @@ TEST(ComputeFiguresTest, ChangedAssumptions) {
 TEST(ComputeFiguresTest, RailTripWithAnEmptyRouteStillCountsOneJunctionDelay) {
     const Outcome outcome = ShowRoute({433, 408}, {452, 348});
     EXPECT_EQ(outcome.kind, TripKind::Rail);
-    ASSERT_EQ(outcome.writes.size(), 8u);
+    ASSERT_EQ(outcome.writes.size(), std::size_t{kOutputFieldCount});
     EXPECT_EQ(outcome.writes[1].second, "Travel Time by Kel = 8 min (0 = On-Line)");
     EXPECT_EQ(outcome.writes[7].second, "Rail: 0 m");
 }
