@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # The whole suite, as make test runs it: each build of the project (presets asan, dev,
-# soft, aarch64, fuzz) configured, built and tested. The sanitizer build goes first, and
-# its tests run in the background while the other builds compile and test: most of their
-# time is the random-event run, which mostly waits on the program it drives. Each step
-# says how long it took; the background tests' log is shown when they end. Any failure
-# fails the run, after every step has had its say.
+# soft, aarch64, fuzz) configured, built and tested. The builds follow one another, the
+# sanitizer build first; each build's tests run in the background while the next builds
+# compile, since much of their time is spent waiting on the programs they drive (the
+# random-event run of the sanitizer build above all). Each step says how long it took;
+# each build's test log is shown, in order, once all have ended. Any failure fails the
+# run, after every step has had its say.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs=${KEL_TEST_JOBS:-2}
 failed=()
 started=$(date +%s)
+logs=$(mktemp -d)
+tested=()  # the presets whose tests run in the background, in order
+pids=()
+trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; rm -rf "$logs"' EXIT
 
 elapsed() { echo $(($(date +%s) - $1)); }
 
@@ -29,27 +34,34 @@ step() {
 }
 
 build() { cmake --preset "$1" && cmake --build --preset "$1"; }
-run_tests() { ctest --preset "$1" -j "$jobs"; }
 
-background_log=$(mktemp)
-background=""
-trap '[ -z "$background" ] || kill "$background" 2>/dev/null; rm -f "$background_log"' EXIT
+# Starts the preset's tests in the background, their log kept for the end.
+start_tests() {
+  local preset=$1
+  echo "== tests of $preset: started in the background"
+  (
+    from=$(date +%s)
+    if ctest --preset "$preset" -j "$jobs" >"$logs/$preset.log" 2>&1; then status=done; else status=FAILED; fi
+    echo "$status in $(elapsed "$from") s" >"$logs/$preset.status"
+  ) &
+  pids+=($!)
+  tested+=("$preset")
+}
 
-if step "build asan" build asan; then
-  echo "== tests of asan: in the background"
-  (run_tests asan >"$background_log" 2>&1) &
-  background=$!
-fi
-for preset in dev soft aarch64 fuzz; do
-  step "build $preset" build "$preset" && step "tests of $preset" run_tests "$preset"
+for preset in asan dev soft aarch64 fuzz; do
+  step "build $preset" build "$preset" && start_tests "$preset"
 done
-if [ -n "$background" ]; then
-  from=$(date +%s)
-  if wait "$background"; then status=ok; else status=FAILED; failed+=("tests of asan"); fi
-  background=""
-  cat "$background_log"
-  echo "== tests of asan: $status (waited $(elapsed "$from") s for them at the end)"
-fi
+from=$(date +%s)
+wait "${pids[@]}" 2>/dev/null
+pids=()
+echo "== waited $(elapsed "$from") s for the last tests"
+for preset in "${tested[@]}"; do
+  echo "== tests of $preset"
+  cat "$logs/$preset.log"
+  outcome=$(cat "$logs/$preset.status" 2>/dev/null || echo "FAILED: no status")
+  echo "== tests of $preset: $outcome"
+  [[ $outcome == done* ]] || failed+=("tests of $preset")
+done
 
 echo "== the whole suite took $(elapsed "$started") s"
 if [ ${#failed[@]} -gt 0 ]; then
