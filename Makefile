@@ -15,8 +15,7 @@ deps:
 	@scripts/install-deps.sh
 
 build-%: deps
-	cmake --preset $*
-	cmake --build --preset $*
+	scripts/build-preset.sh $*
 
 run: build-dev
 	scripts/run-program.sh build/dev

@@ -33,7 +33,7 @@ step() {
   return 1
 }
 
-build() { cmake --preset "$1" && cmake --build --preset "$1"; }
+build() { scripts/build-preset.sh "$1"; }
 
 # Starts the preset's tests in the background, their log kept for the end.
 start_tests() {
