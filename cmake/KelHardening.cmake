@@ -12,10 +12,16 @@ set(kel_hardening_fallback_compile -Wdate-time -D_FORTIFY_SOURCE=2 -fstack-prote
                                    -Wformat -Werror=format-security)
 set(kel_hardening_fallback_link -Wl,-z,relro -Wl,-z,now)
 
+# A cross build asks for the flags of the machine it builds for.
+set(kel_dpkg_host_arch)
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+  set(kel_dpkg_host_arch DEB_HOST_ARCH=arm64)
+endif()
+
 function(kel_dpkg_buildflags variable out)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
-            ${KEL_DPKG_BUILDFLAGS} --get ${variable}
+            ${kel_dpkg_host_arch} ${KEL_DPKG_BUILDFLAGS} --get ${variable}
     OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "dpkg-buildflags --get ${variable} failed")
@@ -40,5 +46,13 @@ else()
 endif()
 list(REMOVE_DUPLICATES kel_hardening_compile)
 message(STATUS "Hardening: ${kel_hardening_compile} ${kel_hardening_link}")
+# Fortified calls need an optimising compile (glibc warns otherwise, an error under
+# -Werror), so an unoptimised configuration goes without them.
+set(kel_hardening_fortify ${kel_hardening_compile})
+list(FILTER kel_hardening_fortify INCLUDE REGEX "^-D_FORTIFY_SOURCE")
+list(FILTER kel_hardening_compile EXCLUDE REGEX "^-D_FORTIFY_SOURCE")
+foreach(flag IN LISTS kel_hardening_fortify)
+  add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${flag}>")
+endforeach()
 add_compile_options(${kel_hardening_compile})
 add_link_options(${kel_hardening_link})

@@ -1,7 +1,8 @@
 // One trip through the computing steps of "Show Route", with everything they left behind:
 // the trip record, the kind, the texts written in order, the figures they show and the
-// failure that stopped them. Every front end computes a trip through this, so they all
-// agree on which figures a trip has.
+// failure that stopped them. kel-trips, kel-chart, the chart window and the next front ends
+// compute a trip through this, so they agree on which figures a trip has; the main window
+// writes each text into its field as the core produces it.
 #pragma once
 
 #include <array>

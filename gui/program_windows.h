@@ -19,7 +19,8 @@ public:
     enum class AssumptionsWindow { AfterStartUp, AtOnce };
 
     explicit ProgramWindows(AssumptionsWindow when = AssumptionsWindow::AfterStartUp);
-    // The assumptions window and its charts go first: they hold on to the main window.
+    // The assumptions window and its charts go first: the charts ask the main window where
+    // its controls are.
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;

@@ -14,7 +14,10 @@ started=$(date +%s)
 logs=$(mktemp -d)
 tested=()  # the presets whose tests run in the background, in order
 pids=()
-trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; rm -rf "$logs"' EXIT
+# Each background job in a process group of its own, so that an interrupted or failed run
+# stops its tests (and the X servers and programs they started) with it.
+set -m
+trap 'for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null; done; rm -rf "$logs"' EXIT
 
 elapsed() { echo $(($(date +%s) - $1)); }
 

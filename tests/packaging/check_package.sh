@@ -49,19 +49,22 @@ if grep -q '^E: ' "$scratch/lintian.log"; then fail "lintian reported errors"; f
 # hardening but fortified functions, which it also names where the only calls left are
 # copies whose sizes are not known at compile time.
 lintian --allow-root -I --tag-display-limit 0 "$deb" >"$scratch/lintian-info.log" 2>&1 || true
-if grep -E 'hardening-' "$scratch/lintian-info.log" | grep -vq 'hardening-no-fortify-functions'; then
-  grep 'hardening-' "$scratch/lintian-info.log"
-  fail "lintian names missing hardening"
-fi
+unhardened=$(grep 'hardening-' "$scratch/lintian-info.log" |
+  grep -v 'hardening-no-fortify-functions' || true)
+[ -z "$unhardened" ] || { echo "$unhardened"; fail "lintian names missing hardening"; }
 # And every program and module is stack-protected, with relocations read-only and bound at
 # start, as hardening-check reads them.
+checked=0
 while IFS= read -r binary; do
+  checked=$((checked + 1))
   report=$(hardening-check "$binary" || true)  # it fails on the fortify line too
   for line in "Stack protected: yes" "Read-only relocations: yes" "Immediate binding: yes"; do
     grep -qF "$line" <<<"$report" || { echo "$report"; fail "$binary: not '$line'"; }
   done
 done < <(find "$root" -type f \( -perm -u+x -o -name '*.so' \) -exec sh -c \
   'file -b "$1" | grep -q "^ELF"' _ {} \; -print)
+# The three programs and the two modules.
+[ "$checked" -ge 5 ] || fail "hardening-check saw $checked binaries, not the package's 5"
 
 # Exactly the files the install rules name, at the package's prefix.
 DESTDIR="$scratch/installed" cmake --install "$build" --prefix /usr >/dev/null
