@@ -10,6 +10,7 @@
 #include "core/junction_network.h"
 #include "core/trip_classification.h"
 #include "fonts.h"
+#include "frontend/trip_drawing.h"
 #include "frontend/window_fields.h"
 #include "press_taking_controls.h"
 #include "toolkit/after_first_paint.h"
@@ -27,12 +28,6 @@ namespace {
 constexpr int kMapHeight = 722;
 // The whole picture; the window shows its top left part.
 constexpr QSize kMapSize(915, 730);
-constexpr int kCircleRadius = 5;
-constexpr int kTripPenWidth = 3;
-
-const QColor kGreen(0, 255, 0);
-const QColor kRed(255, 0, 0);
-const QColor kYellow(255, 255, 0);
 
 struct LabelLayout {
     const char* name;
@@ -111,7 +106,23 @@ QImage MapPicture() {
     return PictureInProgramResource(QStringLiteral(":/map_picture.rgb32"), kMapSize);
 }
 
-QPoint JunctionPosition(int junction) { return {JunctionX[junction], JunctionY[junction]}; }
+QColor Colour(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+// Takes the steps the trip's drawing rule gives, on the map's canvas.
+void Replay(Canvas& canvas, const CanvasSteps& steps) {
+    for (const CanvasStep& step : steps) {
+        switch (step.kind) {
+            case CanvasStep::Kind::PenWidth: canvas.SetPenWidth(step.width); break;
+            case CanvasStep::Kind::PenColour: canvas.SetPenColour(Colour(step.colour)); break;
+            case CanvasStep::Kind::BrushColour: canvas.SetBrushColour(Colour(step.colour)); break;
+            case CanvasStep::Kind::MoveTo: canvas.MoveTo(step.point.x, step.point.y); break;
+            case CanvasStep::Kind::LineTo: canvas.LineTo(step.point.x, step.point.y); break;
+            case CanvasStep::Kind::Ellipse:
+                canvas.Ellipse(step.point.x, step.point.y, step.corner.x, step.corner.y);
+                break;
+        }
+    }
+}
 
 }  // namespace
 
@@ -241,29 +252,17 @@ bool TForm1::PutCleanMapOnClipboard() {
     return done;
 }
 
-void TForm1::DrawCircle(MapPoint centre) {
-    Image1->Drawing().Ellipse(centre.x - kCircleRadius, centre.y - kCircleRadius,
-                              centre.x + kCircleRadius, centre.y + kCircleRadius);
-}
-
 void TForm1::Image1MouseDown(QPoint position) {
     CompleteStartUp();
     Button1->show();
     Ny->show();
     Rute->show();
     const MapPoint point{position.x(), position.y()};
-    Canvas& canvas = Image1->Drawing();
     if (!trip_.OriginSet) {
-        canvas.SetPenWidth(kTripPenWidth);
-        canvas.SetBrushColour(kGreen);
-        canvas.SetPenColour(kGreen);
-        DrawCircle(point);
+        Replay(Image1->Drawing(), PickMarkerSteps(point, /*origin=*/true));
         trip_.OriginPoint = point;
     } else if (!trip_.DestinationSet) {
-        canvas.SetPenWidth(kTripPenWidth);
-        canvas.SetBrushColour(kRed);
-        canvas.SetPenColour(kRed);
-        DrawCircle(point);
+        Replay(Image1->Drawing(), PickMarkerSteps(point, /*origin=*/false));
         trip_.DestinationPoint = point;
         trip_.DestinationSet = true;
     }
@@ -275,40 +274,9 @@ void TForm1::HideNoticeShowAssumptionsButton() {
     Button1->show();
 }
 
-// The yellow line between the two markers, with the pen width then in effect.
-void TForm1::DrawRoadOnlyTrip() {
-    Canvas& canvas = Image1->Drawing();
-    canvas.SetPenColour(kYellow);
-    canvas.MoveTo(trip_.OriginPoint.x, trip_.OriginPoint.y);
-    canvas.LineTo(trip_.DestinationPoint.x, trip_.DestinationPoint.y);
-}
+void TForm1::DrawRoadOnlyTrip() { Replay(Image1->Drawing(), RoadOnlyTripSteps(trip_)); }
 
-// Entry and exit circles, the two road legs, then the route; the lines lie over the circles.
-void TForm1::DrawRailTrip() {
-    Canvas& canvas = Image1->Drawing();
-    const QPoint entry = JunctionPosition(trip_.OriginJunction);
-    const QPoint exit = JunctionPosition(trip_.DestinationJunction);
-    canvas.SetPenWidth(kTripPenWidth);
-    canvas.SetBrushColour(kGreen);
-    canvas.SetPenColour(kGreen);
-    DrawCircle({entry.x(), entry.y()});
-    canvas.SetBrushColour(kRed);
-    canvas.SetPenColour(kRed);
-    DrawCircle({exit.x(), exit.y()});
-    canvas.SetPenColour(kYellow);
-    canvas.MoveTo(entry.x(), entry.y());
-    canvas.LineTo(trip_.OriginPoint.x, trip_.OriginPoint.y);
-    canvas.MoveTo(exit.x(), exit.y());
-    canvas.LineTo(trip_.DestinationPoint.x, trip_.DestinationPoint.y);
-    canvas.SetPenWidth(kTripPenWidth);
-    canvas.SetPenColour(kYellow);
-    canvas.MoveTo(entry.x(), entry.y());
-    for (int i = 0; i < trip_.RouteCount; ++i) {
-        const QPoint next = JunctionPosition(trip_.RoutePath[i]);
-        canvas.LineTo(next.x(), next.y());
-    }
-    canvas.SetPenWidth(kTripPenWidth);
-}
+void TForm1::DrawRailTrip() { Replay(Image1->Drawing(), RailTripSteps(trip_)); }
 
 void TForm1::WriteFigures(TripKind kind) {
     const AssumptionSet assumptions =

@@ -72,7 +72,6 @@ private:
     void NyClick();
     void Button1Click();
 
-    void DrawCircle(MapPoint centre);
     void DrawRoadOnlyTrip();
     void DrawRailTrip();
     void WriteFigures(TripKind kind);
