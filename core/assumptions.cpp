@@ -134,4 +134,11 @@ AssumptionSet AssumptionSet::Defaults() {
     return set;
 }
 
+bool TypedCharacterAccepted(char32_t typed, char32_t decimalSeparator) {
+    if (typed == U'\r') return false;
+    const bool control = typed <= 0x1F || (typed >= 0x7F && typed <= 0x9F);
+    return (typed >= U'0' && typed <= U'9') || typed == U'+' || typed == U'-' ||
+           typed == decimalSeparator || control;
+}
+
 }  // namespace kel

@@ -72,6 +72,17 @@ std::string CommittedText(const std::string& text, std::int32_t minimum, std::in
 std::string SteppedText(std::string_view text, int direction, std::int32_t minimum,
                         std::int32_t maximum);
 
+// The typing filter of a field: a typed character is taken when it is a decimal digit,
+// "+", "-", the decimal separator of the user's regional settings, or a control character
+// (U+0000 to U+001F, U+007F to U+009F) other than carriage return. Pasted text is not
+// filtered.
+bool TypedCharacterAccepted(char32_t typed, char32_t decimalSeparator);
+
+// A held arrow of a field steps once when this long has passed since the press, then once
+// every interval while it is held over the arrow.
+inline constexpr int kSpinFirstRepeatDelayMs = 400;
+inline constexpr int kSpinRepeatIntervalMs = 100;
+
 // The values of all 18 parameters, as read for one computation.
 class AssumptionSet {
 public:

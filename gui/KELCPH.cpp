@@ -6,9 +6,7 @@
 
 #include "assumptions.h"
 #include "client_area.h"
-#include "core/figures.h"
 #include "core/junction_network.h"
-#include "core/trip_classification.h"
 #include "fonts.h"
 #include "frontend/trip_drawing.h"
 #include "frontend/window_fields.h"
@@ -211,6 +209,7 @@ void TForm1::BuildControls() {
     setTabOrder(previous, Button1);
     setTabOrder(Button1, Edit9);
     Ny->setFocus();
+    fieldSink_ = std::make_unique<FieldSink>(figureFields_);
 }
 
 // Start-up. The clean-map snapshot is not needed for the window's first picture, so it
@@ -218,8 +217,6 @@ void TForm1::BuildControls() {
 // included, whenever it is taken.
 void TForm1::FormCreate() {
     Button1->hide();
-    trip_.OriginSet = false;
-    trip_.DestinationSet = false;
     // The network tables are filled with the rest of start-up, once the first picture is
     // on the screen: nothing reads them before the first input, and filled they are a sixth
     // of a megabyte more at the moment the window first appears.
@@ -254,91 +251,58 @@ bool TForm1::PutCleanMapOnClipboard() {
 
 void TForm1::Image1MouseDown(QPoint position) {
     CompleteStartUp();
-    Button1->show();
-    Ny->show();
-    Rute->show();
-    const MapPoint point{position.x(), position.y()};
-    if (!trip_.OriginSet) {
-        Replay(Image1->Drawing(), PickMarkerSteps(point, /*origin=*/true));
-        trip_.OriginPoint = point;
-    } else if (!trip_.DestinationSet) {
-        Replay(Image1->Drawing(), PickMarkerSteps(point, /*origin=*/false));
-        trip_.DestinationPoint = point;
-        trip_.DestinationSet = true;
-    }
-    trip_.OriginSet = true;
-}
-
-void TForm1::HideNoticeShowAssumptionsButton() {
-    Edit9->hide();
-    Button1->show();
-}
-
-void TForm1::DrawRoadOnlyTrip() { Replay(Image1->Drawing(), RoadOnlyTripSteps(trip_)); }
-
-void TForm1::DrawRailTrip() { Replay(Image1->Drawing(), RailTripSteps(trip_)); }
-
-void TForm1::WriteFigures(TripKind kind) {
-    const AssumptionSet assumptions =
-        form2_ != nullptr ? form2_->ReadAssumptions() : AssumptionSet::Defaults();
-    FieldSink sink(figureFields_);
-    ComputeFigures(kind, trip_, assumptions, sink);
-}
-
-// Announced after every "Show Route", the same trip again included: the charts that follow
-// it then also take up the assumptions as "Show Route" read them.
-void TForm1::SetShownTrip(std::optional<ShownTrip> trip) {
-    lastShown_ = trip;
-    emit TripShown(lastShown_);
+    session_.Press(MapPoint{position.x(), position.y()});
 }
 
 void TForm1::RuteClick() {
     CompleteStartUp();
-    HideNoticeShowAssumptionsButton();
-    TripKind kind{};
-    try {
-        kind = PlanTrip(trip_);
-    } catch (...) {
-        SetShownTrip(std::nullopt);
-        throw;
-    }
-    SetShownTrip(ShownTrip{trip_.OriginPoint, trip_.DestinationPoint, kind});
-    if (kind == TripKind::Bicycle) {
-        Edit9->show();
-        return;
-    }
-    if (kind == TripKind::RoadOnly) {
-        DrawRoadOnlyTrip();
-    } else {
-        DrawRailTrip();
-    }
-    Image1->ShowDrawingNow();
-    WriteFigures(kind);
+    session_.ShowRoute();
 }
 
 void TForm1::Refresh() {
     Guarded(this, [&] {
         CompleteStartUp();
-        HideNoticeShowAssumptionsButton();
-        const std::optional<TripKind> kind = ReclassifyTrip(trip_);
-        if (!kind) return;
-        if (*kind == TripKind::Bicycle) {
-            Edit9->show();
-            return;
-        }
-        if (*kind == TripKind::RoadOnly) DrawRoadOnlyTrip();
-        WriteFigures(*kind);
+        session_.Refresh();
     });
 }
 
 void TForm1::NyClick() {
     CompleteStartUp();
-    Image1->SetPicture(PictureFromClipboard());
-    SetShownTrip(std::nullopt);
-    trip_.OriginSet = false;
-    trip_.DestinationSet = false;
+    session_.NewOriginDestination();
+}
+
+void TForm1::ShowPickButtons() {
+    Button1->show();
+    Ny->show();
+    Rute->show();
+}
+
+void TForm1::ShowAssumptionsButton() { Button1->show(); }
+
+void TForm1::SetBicycleNoticeVisible(bool visible) { Edit9->setVisible(visible); }
+
+void TForm1::Draw(const CanvasSteps& steps) { Replay(Image1->Drawing(), steps); }
+
+void TForm1::TripDrawn() { Image1->ShowDrawingNow(); }
+
+// Announced after every "Show Route", the same trip again included: the charts that follow
+// it then also take up the assumptions as "Show Route" read them.
+void TForm1::TripOnShowChanged(std::optional<TripKind> kind) {
+    lastShown_.reset();
+    if (kind) lastShown_ = ShownTrip{Trip().OriginPoint, Trip().DestinationPoint, *kind};
+    emit TripShown(lastShown_);
+}
+
+TextSink& TForm1::FigureSink() { return *fieldSink_; }
+
+void TForm1::ClearFigureFields() {
     for (QLineEdit* field : figureFields_) field->clear();
-    Edit9->hide();
+}
+
+void TForm1::RestoreCleanMap() { Image1->SetPicture(PictureFromClipboard()); }
+
+AssumptionSet TForm1::ReadAssumptions() {
+    return form2_ != nullptr ? form2_->ReadAssumptions() : AssumptionSet::Defaults();
 }
 
 // Shows the assumptions window; while it is open this does nothing, not even raise it.

@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "core/text_sink.h"
 #include "core/trip_state.h"
+#include "frontend/map_session.h"
 #include "shown_trip.h"
 #include "toolkit/image_view.h"
 
@@ -22,7 +24,7 @@ class AfterFirstPaint;
 class ClientArea;
 class TForm2;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private MapSurface {
     Q_OBJECT
 
 public:
@@ -44,7 +46,7 @@ public:
     // Recomputes the current trip with the assumptions as they are now.
     void Refresh();
 
-    const TripState& Trip() const { return trip_; }
+    const TripState& Trip() const { return session_.Trip(); }
 
     // The trip the last "Show Route" planned, until "New O/D" clears the map: what a
     // sensitivity chart is drawn for. Empty before any, or when planning failed.
@@ -72,11 +74,17 @@ private:
     void NyClick();
     void Button1Click();
 
-    void DrawRoadOnlyTrip();
-    void DrawRailTrip();
-    void WriteFigures(TripKind kind);
-    void HideNoticeShowAssumptionsButton();
-    void SetShownTrip(std::optional<ShownTrip> trip);
+    // What the map session asks of the window.
+    void ShowPickButtons() override;
+    void ShowAssumptionsButton() override;
+    void SetBicycleNoticeVisible(bool visible) override;
+    void Draw(const CanvasSteps& steps) override;
+    void TripDrawn() override;
+    void TripOnShowChanged(std::optional<TripKind> kind) override;
+    TextSink& FigureSink() override;
+    void ClearFigureFields() override;
+    void RestoreCleanMap() override;
+    AssumptionSet ReadAssumptions() override;
 
     QScrollArea* scroll_ = nullptr;
     ClientArea* client_ = nullptr;
@@ -87,7 +95,8 @@ private:
     FigureFields figureFields_{};
     QLineEdit* Edit9 = nullptr;  // the bicycle notice
 
-    TripState trip_;
+    std::unique_ptr<TextSink> fieldSink_;
+    MapSession session_{*this};
     std::optional<ShownTrip> lastShown_;
     TForm2* form2_ = nullptr;
     AfterFirstPaint* startUp_ = nullptr;

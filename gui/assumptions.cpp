@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "assumption_notes.h"
+#include "frontend/assumption_notes.h"
 #include "client_area.h"
 #include "fonts.h"
 #include "press_taking_controls.h"

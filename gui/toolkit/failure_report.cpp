@@ -7,6 +7,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "frontend/failure_text.h"
+
 namespace kel::gui {
 
 QString ApplicationTitle(const QString& programPath) {
@@ -17,8 +19,7 @@ QString ApplicationTitle(const QString& programPath) {
 }
 
 QString FailureText(const QString& message) {
-    if (!message.isEmpty() && message.back().unicode() > u'.') return message + '.';
-    return message;
+    return QString::fromStdString(kel::FailureText(message.toStdString()));
 }
 
 QString MessageOf(std::exception_ptr failure) {

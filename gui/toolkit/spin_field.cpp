@@ -32,9 +32,8 @@ int StepDirectionOfKey(int key) {
 }
 
 bool IsAcceptedCharacter(QChar c) {
-    if (c == u'\r') return false;
-    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
-           c.category() == QChar::Other_Control;
+    // The decimal separator is matched whole below, whatever its length.
+    return TypedCharacterAccepted(c.unicode(), U'0');
 }
 
 bool IsAcceptedText(const QString& typed) {

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/assumptions.h"
+
 class QMenu;
 
 namespace kel::gui {
@@ -27,8 +29,8 @@ class SpinField : public QAbstractSpinBox {
 
 public:
     // A held arrow steps once after the first delay, then once every interval.
-    static constexpr std::chrono::milliseconds kFirstRepeatDelay{400};
-    static constexpr std::chrono::milliseconds kRepeatInterval{100};
+    static constexpr std::chrono::milliseconds kFirstRepeatDelay{kSpinFirstRepeatDelayMs};
+    static constexpr std::chrono::milliseconds kRepeatInterval{kSpinRepeatIntervalMs};
 
     // The text starts as the decimal form of initialValue. With minimum == maximum the
     // field has no bounds.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -128,6 +129,25 @@ TEST(SteppedTextTest, ClampedNeighbourWithoutWrapAround) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text << " " << c.direction);
         EXPECT_EQ(SteppedText(c.text, c.direction, c.minimum, c.maximum), c.stepped);
+    }
+}
+
+TEST(TypingFilterTest, DigitsSignsSeparatorAndControlCharactersPass) {
+    struct Case {
+        char32_t typed;
+        char32_t separator;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {U'0', U'.', true},    {U'9', U'.', true},  {U'+', U'.', true},  {U'-', U'.', true},
+        {U'.', U'.', true},    {U',', U'.', false}, {U',', U',', true},  {U'.', U',', false},
+        {U'a', U'.', false},   {U'$', U'.', false}, {U' ', U'.', false}, {U'\r', U'.', false},
+        {U'\r', U'\r', false}, {U'\b', U'.', true}, {0x16, U'.', true},  {0x7F, U'.', true},
+        {0x9F, U'.', true},    {0xA0, U'.', false}, {U'٣', U'.', false}, {0x1F600, U'.', false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TypedCharacterAccepted(c.typed, c.separator), c.accepted)
+            << "U+" << std::hex << static_cast<std::uint32_t>(c.typed);
     }
 }
 

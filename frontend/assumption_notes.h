@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kel::gui {
+namespace kel {
 
 struct NoteSection {
     std::string_view heading;
@@ -19,4 +19,4 @@ const std::vector<NoteSection>& AssumptionNoteSections();
 // empty lines, and two lines of a single blank at the end.
 std::vector<std::string> AssumptionNoteLines();
 
-}  // namespace kel::gui
+}  // namespace kel

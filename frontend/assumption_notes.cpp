@@ -1,6 +1,6 @@
-#include "assumption_notes.h"
+#include "frontend/assumption_notes.h"
 
-namespace kel::gui {
+namespace kel {
 
 const std::vector<NoteSection>& AssumptionNoteSections() {
     static const std::vector<NoteSection> sections = {
@@ -138,4 +138,4 @@ std::vector<std::string> AssumptionNoteLines() {
     return lines;
 }
 
-}  // namespace kel::gui
+}  // namespace kel
