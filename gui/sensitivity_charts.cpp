@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "chart_placement.h"
+#include "charts/chart_subject.h"
 #include "charts/trip_sweep.h"
 #include "sensitivity_chart_opener.h"
 #include "toolkit/failure_report.h"
@@ -13,24 +14,15 @@
 namespace kel::gui {
 namespace {
 
-constexpr const char* kNoTripNow = "This chart is of an earlier trip, no longer on the map.";
-constexpr const char* kBicycleTripNow =
-    "This chart is of an earlier trip: the trip on the map now is a bicycle trip.";
-
-bool Chartable(const std::optional<ShownTrip>& trip) {
-    return trip && trip->kind != TripKind::Bicycle;
+std::optional<TripKind> KindOf(const std::optional<ShownTrip>& trip) {
+    if (!trip) return std::nullopt;
+    return trip->kind;
 }
 
-// Why a chart does not show the trip on show, which it cannot chart.
+bool Chartable(const std::optional<ShownTrip>& trip) { return charts::Chartable(KindOf(trip)); }
+
 std::string EarlierTripNotice(const std::optional<ShownTrip>& onShow) {
-    return onShow ? kBicycleTripNow : kNoTripNow;
-}
-
-std::vector<std::int32_t> WholeRange(Parameter parameter) {
-    const ParameterInfo& info = InfoOf(parameter);
-    std::vector<std::int32_t> values;
-    for (std::int32_t value = info.minimum; value <= info.maximum; ++value) values.push_back(value);
-    return values;
+    return std::string(charts::EarlierTripNotice(KindOf(onShow)));
 }
 
 }  // namespace
@@ -79,7 +71,7 @@ void SensitivityCharts::Draw(const OpenChart& chart) {
     if (!chart.window) return;
     const charts::TripSweep sweep =
         charts::SweepTrip(chart.trip.origin, chart.trip.destination, readAssumptions_(),
-                          chart.parameter, WholeRange(chart.parameter));
+                          chart.parameter, charts::WholeRange(chart.parameter));
     chart.view->Show(sweep, chart.notice);
 }
 
