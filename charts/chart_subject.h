@@ -12,6 +12,14 @@
 
 namespace kel::charts {
 
+// The entry of an assumption field's menu that opens the chart, and why it is disabled
+// when it is.
+inline constexpr const char* kSensitivityItem = "Sensitivity of this trip\u2026";
+inline constexpr const char* kNoTripYet =
+    "Pick an origin and a destination on the map and press \"Show Route\" first.";
+inline constexpr const char* kBicycleTrip =
+    "The trip shown is a bicycle trip: it has no figures to chart.";
+
 // Every value of the parameter's range, in order: what a chart sweeps.
 std::vector<std::int32_t> WholeRange(Parameter parameter);
 

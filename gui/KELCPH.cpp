@@ -8,6 +8,7 @@
 #include "client_area.h"
 #include "core/junction_network.h"
 #include "fonts.h"
+#include "layout_qt.h"
 #include "frontend/trip_drawing.h"
 #include "frontend/window_fields.h"
 #include "press_taking_controls.h"
@@ -23,54 +24,17 @@
 namespace kel::gui {
 namespace {
 
-constexpr int kMapHeight = 722;
 // The whole picture; the window shows its top left part.
-constexpr QSize kMapSize(915, 730);
+constexpr QSize kMapSize(kPictureWidth, kPictureHeight);
 
-struct LabelLayout {
-    const char* name;
-    QRect geometry;
-    const char* caption;
-};
-
-const LabelLayout kLabels[] = {
-    {"Label1", {664, 104, 166, 24}, "1) Select O and D"},
-    {"Label2", {664, 136, 175, 24}, "2) Calculate Travel"},
-    {"Label3", {664, 576, 192, 24}, "3) Select New Route"},
-    {"Label4", {696, 312, 112, 24}, "Travel Time"},
-    {"Label5", {656, 440, 201, 24}, "Energy Cons. / pass.:"},
-    {"Label6", {680, 216, 129, 24}, "Travel Length"},
-};
-
-// The top of each figure field in the column; the fields' numbering (Edit1..Edit8) does not
-// follow the screen order.
-int FieldTop(OutputField text) {
-    switch (text) {
-        case OutputField::RoadLength: return 248;
-        case OutputField::RailLength: return 280;
-        case OutputField::CarTime: return 344;
-        case OutputField::KelTime: return 376;
-        case OutputField::MaxiTime: return 408;
-        case OutputField::CarEnergy: return 472;
-        case OutputField::KelEnergy: return 504;
-        case OutputField::MaxiEnergy: return 536;
-    }
-    return 0;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect geometry,
-                        int fontPixels) {
-    auto* button = new CommandButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(QString::fromLatin1(caption));
-    button->setGeometry(geometry);
+QPushButton* MakeButton(QWidget* parent, const CaptionLayout& layout, int fontPixels) {
+    auto* button = new CommandButton(Latin1(layout.caption), parent);
+    button->setObjectName(Latin1(layout.name));
+    button->setAccessibleName(Latin1(layout.caption));
+    button->setGeometry(Rect(layout.box));
     button->setFont(DesignFont(fontPixels, true));
     button->setAutoDefault(false);
     return button;
-}
-
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QLineEdit* MakeField(QWidget* parent, std::string_view name, std::string_view accessibleName,
@@ -126,7 +90,7 @@ void Replay(Canvas& canvas, const CanvasSteps& steps) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("KEL NETWORK DIRADERODU"));
+    setWindowTitle(Latin1(kMainWindowCaption));
     SetButtonFaceBackground(*this);
     setFont(DesignFont(kSmallFontPixels));
     {
@@ -173,24 +137,24 @@ void TForm1::BuildControls() {
     connect(Image1, &ImageView::Pressed, this,
             [this](QPoint p) { Guarded(this, [&] { Image1MouseDown(p); }); });
 
-    for (const LabelLayout& layout : kLabels) {
-        auto* label = new CaptionLabel(QString::fromLatin1(layout.caption), client_);
-        label->setObjectName(QString::fromLatin1(layout.name));
-        label->setGeometry(layout.geometry);
+    for (const CaptionLayout& layout : kMainLabels) {
+        auto* label = new CaptionLabel(Latin1(layout.caption), client_);
+        label->setObjectName(Latin1(layout.name));
+        label->setGeometry(Rect(layout.box));
         label->setFont(DesignFont(kLargeFontPixels, true));
         label->setAutoFillBackground(true);
     }
-    Rute = MakeButton(client_, "Rute", "Show Route", {648, 168, 217, 41}, kLargeFontPixels);
-    Ny = MakeButton(client_, "Ny", "New O/D", {648, 608, 217, 41}, kLargeFontPixels);
+    Rute = MakeButton(client_, kShowRouteButton, kLargeFontPixels);
+    Ny = MakeButton(client_, kNewPicksButton, kLargeFontPixels);
     for (const WindowField& field : kWindowFields) {
         figureFields_[static_cast<std::size_t>(field.text)] =
-            MakeField(client_, field.name, field.accessibleName,
-                      {648, FieldTop(field.text), 217, 21}, FigureFont());
+            MakeField(client_, field.name, field.accessibleName, Rect(FigureFieldBox(field.text)),
+                      FigureFont());
     }
-    Button1 = MakeButton(client_, "Button1", "ASSUMPTIONS", {648, 664, 217, 25}, kSmallFontPixels);
+    Button1 = MakeButton(client_, kAssumptionsButton, kSmallFontPixels);
     Edit9 = MakeField(client_, kBicycleNoticeField.name, kBicycleNoticeField.accessibleName,
-                      {288, 576, 257, 28}, DesignFont(kMediumFontPixels, true));
-    Edit9->setText(QStringLiteral("PLEASE USE YOUR BICYCLE"));
+                      Rect(kBicycleNotice.box), DesignFont(kMediumFontPixels, true));
+    Edit9->setText(Latin1(kBicycleNotice.caption));
     Edit9->hide();
 
     connect(Rute, &QPushButton::clicked, this, [this] { Guarded(this, [&] { RuteClick(); }); });

@@ -8,9 +8,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "frontend/assumption_notes.h"
 #include "client_area.h"
 #include "fonts.h"
+#include "layout_qt.h"
+#include "frontend/assumption_notes.h"
 #include "press_taking_controls.h"
 #include "sensitivity_chart_opener.h"
 #include "toolkit/failure_report.h"
@@ -22,41 +23,13 @@
 namespace kel::gui {
 namespace {
 
-constexpr int kFieldLeft = 16;
-constexpr int kLabelLeft = 80;
-const QColor kMaroon(128, 0, 0);
-
-struct RowLayout {
-    int top;
-    const char* labelName;  // the label numbers do not follow the rows
-};
-
-// One row for each parameter, in the order of the parameter table.
-const RowLayout kRows[kParameterCount] = {
-    {24, "Label1"},   {56, "Label2"},   {88, "Label3"},   {120, "Label6"},  {152, "Label7"},
-    {200, "Label8"},  {232, "Label5"},  {264, "Label4"},  {296, "Label9"},  {328, "Label10"},
-    {376, "Label11"}, {408, "Label12"}, {440, "Label13"}, {472, "Label16"}, {504, "Label15"},
-    {536, "Label17"}, {568, "Label14"}, {600, "Label18"},
-};
-
-struct FrameLayout {
-    const char* name;
-    int top;
-    int height;
-    const char* accessibleName;  // what the group holds, for screen readers
-};
-
-const FrameLayout kFrames[] = {
-    {"Bevel1", 16, 169, "Speeds"},
-    {"Bevel3", 192, 169, "Junction delay, detour and fill factors"},
-    {"Bevel2", 368, 265, "Energy efficiencies and train factors"},
-};
+const QColor kMaroonColour(kMaroon[0], kMaroon[1], kMaroon[2]);
 
 }  // namespace
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("ASSUMPTIONS"));
+    setWindowTitle(Latin1(kAssumptionsWindowCaption));
     SetButtonFaceBackground(*this);
     setFont(DesignFont(kSmallFontPixels));
     charts_ = new SensitivityCharts(*this, [this] { return ReadAssumptions(); });
@@ -87,10 +60,10 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
 }
 
 void TForm2::BuildReturnButton() {
-    Button1 = new CommandButton(QStringLiteral("RETURN"), client_);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAccessibleName(QStringLiteral("RETURN"));
-    Button1->setGeometry(288, 648, 369, 65);
+    Button1 = new CommandButton(Latin1(kReturnButton.caption), client_);
+    Button1->setObjectName(Latin1(kReturnButton.name));
+    Button1->setAccessibleName(Latin1(kReturnButton.caption));
+    Button1->setGeometry(Rect(kReturnButton.box));
     Button1->setFont(DesignFont(kLargeFontPixels, true));
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this,
@@ -110,12 +83,12 @@ void TForm2::BuildClientArea() {
 }
 
 void TForm2::BuildFrames() {
-    for (const FrameLayout& layout : kFrames) {
+    for (const FrameLayout& layout : kAssumptionFrames) {
         auto* frame = new QFrame(client_);
-        frame->setObjectName(QString::fromLatin1(layout.name));
-        frame->setAccessibleName(QString::fromLatin1(layout.accessibleName));
+        frame->setObjectName(Latin1(layout.name));
+        frame->setAccessibleName(Latin1(layout.accessibleName));
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        frame->setGeometry(8, layout.top, 457, layout.height);
+        frame->setGeometry(Rect(layout.box));
     }
 }
 
@@ -126,22 +99,23 @@ void TForm2::BuildFields() {
         auto* field = new SpinField(info.minimum, info.maximum, info.defaultValue, client_);
         field->setObjectName(QString::fromUtf8(info.field.data(), info.field.size()));
         field->setAccessibleName(caption);
-        field->setGeometry(kFieldLeft, kRows[row].top, 49, 22);
+        const AssumptionRowLayout& layout = AssumptionRow(info.parameter);
+        field->setGeometry(Rect(layout.field));
         field->ExtendContextMenu([this, parameter = info.parameter](QMenu& menu) {
             AddSensitivityItem(menu, parameter);
         });
         fields_[row] = field;
 
         auto* label = new CaptionLabel(caption, client_);
-        label->setObjectName(QString::fromLatin1(kRows[row].labelName));
+        label->setObjectName(Latin1(layout.labelName));
         label->setFont(DesignFont(kLargeFontPixels, true));
-        label->move(kLabelLeft, kRows[row].top);
+        label->move(layout.labelLeft, layout.field.top);
         label->adjustSize();
         label->resize(label->width(), 24);
         label->setBuddy(field);
-        if (info.parameter == Parameter::CarHighwaySpeed) {
+        if (info.parameter == kMaroonCaption) {
             QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, kMaroon);
+            palette.setColor(QPalette::WindowText, kMaroonColour);
             label->setPalette(palette);
         }
     }
@@ -164,9 +138,9 @@ void TForm2::AddSensitivityItem(QMenu& menu, Parameter parameter) {
 
 void TForm2::BuildNotes() {
     Memo1 = new QPlainTextEdit(client_);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(QStringLiteral("Notes on the assumptions"));
-    Memo1->setGeometry(480, 16, 417, 617);
+    Memo1->setObjectName(Latin1(kNotesField.name));
+    Memo1->setAccessibleName(Latin1(kNotesField.caption));
+    Memo1->setGeometry(Rect(kNotesField.box));
     Memo1->setFont(DesignFont(kNotesFontPixels));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -6,12 +6,9 @@
 
 #include <QFont>
 
-namespace kel::gui {
+#include "frontend/window_layout.h"
 
-inline constexpr int kSmallFontPixels = 11;   // 8 point at 96 pixels per inch
-inline constexpr int kNotesFontPixels = 13;   // 10 point
-inline constexpr int kMediumFontPixels = 16;  // 12 point
-inline constexpr int kLargeFontPixels = 19;   // 14 point
+namespace kel::gui {
 
 // The design face is a bitmap face, narrower at 8 point than any scalable stand-in at the
 // same height: the figure fields take the stand-in one pixel smaller so that every figure

@@ -4,16 +4,14 @@
 
 #include <QString>
 
+#include "charts/chart_subject.h"
 #include "sensitivity_module_entry.h"
 
 namespace kel::gui {
 
-// The menu entry's text, and why it is disabled when it is.
-inline constexpr const char* kSensitivityItem = "Sensitivity of this trip\u2026";
-inline constexpr const char* kNoTripYet =
-    "Pick an origin and a destination on the map and press \"Show Route\" first.";
-inline constexpr const char* kBicycleTrip =
-    "The trip shown is a bicycle trip: it has no figures to chart.";
+using charts::kBicycleTrip;
+using charts::kNoTripYet;
+using charts::kSensitivityItem;
 
 // A new, hidden chart window. Fails, naming what went wrong, when the chart module cannot
 // be loaded.

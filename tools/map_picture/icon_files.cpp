@@ -63,4 +63,15 @@ QString WriteIconFiles(const QString& directory, const QString& name) {
     return problem;
 }
 
+QString WriteWebIconFiles(const QString& directory) {
+    QDir().mkpath(directory);
+    QString problem = WriteSvg(directory + "/icon.svg", QStringLiteral("KEL NETWORK"));
+    for (const int side : {192, 512}) {
+        if (!problem.isEmpty()) break;
+        const QString png = directory + "/icon-" + QString::number(side) + ".png";
+        if (!DrawIcon(side).save(png, "PNG")) problem = png + " could not be written";
+    }
+    return problem;
+}
+
 }  // namespace kel::map_picture

@@ -11,4 +11,8 @@ namespace kel::map_picture {
 // DIRECTORY/raw/N.argb32; returns what went wrong, or an empty text.
 QString WriteIconFiles(const QString& directory, const QString& name);
 
+// The icons a web app manifest names: DIRECTORY/icon-N.png at the sizes browsers install
+// apps with, and DIRECTORY/icon.svg.
+QString WriteWebIconFiles(const QString& directory);
+
 }  // namespace kel::map_picture
