@@ -1,0 +1,1 @@
+const VERSION = "@VERSION@"; const FILES = [/* @FILES@ */];
