@@ -1,6 +1,6 @@
 # Front door over CMake. Every target first installs whatever Debian packages are missing.
 # The builds are CMake presets (CMakePresets.json); build-PRESET configures and builds one.
-.PHONY: run test bench package fuzz monkey memory deps clean
+.PHONY: run web test bench package fuzz monkey memory deps clean
 
 FUZZ_SECONDS ?= 60
 EVENTS ?= 10000
@@ -19,6 +19,12 @@ build-%: deps
 
 run: build-dev
 	scripts/run-program.sh build/dev
+
+# The web page: builds the site into build/web/site and serves it on localhost.
+PORT ?= 8080
+web: deps
+	scripts/build-web.sh
+	scripts/serve-web.sh build/web/site $(PORT)
 
 test: deps
 	scripts/run-all-tests.sh

@@ -14,6 +14,9 @@ namespace kel::charts {
 // large, in its own proportions, and scaled down.
 inline constexpr int kChartMinimumWidth = 480;
 inline constexpr int kChartMinimumHeight = 400;
+// The size a chart is saved at.
+inline constexpr int kChartDesignWidth = 1000;
+inline constexpr int kChartDesignHeight = 640;
 
 std::string ChartSvg(const SensitivityChart& chart, int width, int height);
 

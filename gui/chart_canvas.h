@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "charts/chart_svg.h"
 #include "charts/sensitivity_chart.h"
 
 namespace kel::gui {
@@ -28,6 +29,6 @@ private:
 };
 
 // The size the chart is drawn at in its window at first, and saved at.
-inline constexpr QSize kChartDesignSize(1000, 640);
+inline constexpr QSize kChartDesignSize(charts::kChartDesignWidth, charts::kChartDesignHeight);
 
 }  // namespace kel::gui

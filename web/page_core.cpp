@@ -285,6 +285,8 @@ val Layout() {
     texts.set("sensitivityItem", std::string(charts::kSensitivityItem));
     texts.set("noTripYet", std::string(charts::kNoTripYet));
     texts.set("bicycleTrip", std::string(charts::kBicycleTrip));
+    layout.set("chartWidth", charts::kChartDesignWidth);
+    layout.set("chartHeight", charts::kChartDesignHeight);
     layout.set("texts", texts);
     return layout;
 }
