@@ -1,7 +1,7 @@
 // The assumptions window of the page: the 18 fields in their three frames, their captions,
 // the notes and "RETURN". It is not modal: the map stays usable while it is open. It knows
 // nothing of the main window; whoever shows figures listens for "returned".
-import { element, placeAt } from "./dom.js";
+import { element, makeMovable, placeAt } from "./dom.js";
 import { SpinField } from "./spin_field.js";
 
 export class AssumptionsWindow {
@@ -79,36 +79,12 @@ export class AssumptionsWindow {
         if (event.relatedTarget && this.window.contains(event.relatedTarget) && !this.window.hidden) field.commit();
       });
     }
-    this.makeMovable(titleBar);
+    makeMovable(this.window, titleBar);
     this.returnButton.addEventListener("click", () => this.returnClicked());
     this.closeBox.addEventListener("click", () => this.hide());
     this.window.addEventListener("keydown", (event) => {
       if (event.key === "Escape") this.hide();
     });
-  }
-
-  // Dragged by its title bar, as a desktop window is moved aside to uncover the map.
-  makeMovable(titleBar) {
-    let drag = null;
-    titleBar.addEventListener("pointerdown", (event) => {
-      if (event.button !== 0 || event.target.closest("button")) return;
-      event.preventDefault();
-      titleBar.setPointerCapture(event.pointerId);
-      const box = this.window.getBoundingClientRect();
-      drag = { dx: event.clientX - box.left, dy: event.clientY - box.top };
-    });
-    titleBar.addEventListener("pointermove", (event) => {
-      if (!drag) return;
-      const left = Math.min(Math.max(event.clientX - drag.dx, 48 - this.window.offsetWidth), window.innerWidth - 48);
-      const top = Math.min(Math.max(event.clientY - drag.dy, 0), window.innerHeight - 28);
-      this.window.style.setProperty("--window-left", `${left + window.scrollX}px`);
-      this.window.style.setProperty("--window-top", `${top + window.scrollY}px`);
-    });
-    const stop = () => {
-      drag = null;
-    };
-    titleBar.addEventListener("pointerup", stop);
-    titleBar.addEventListener("pointercancel", stop);
   }
 
   texts() {

@@ -1,7 +1,7 @@
 // The sensitivity charts of the page: each a non-modal panel with the chart the core draws
 // as SVG for the trip on show over one field's whole range, which follows the trip and
 // the assumptions as the desktop's chart windows do, and saves as SVG or PNG.
-import { element } from "./dom.js";
+import { element, makeMovable } from "./dom.js";
 import { reportFailure } from "./failure_box.js";
 
 export class ChartWindows {
@@ -50,6 +50,7 @@ export class ChartWindows {
     const savePng = element("button", { type: "button", className: "command small", textContent: "Save PNG" });
     buttons.append(saveSvg, savePng);
     panel.append(bar, notice, picture, buttons);
+    makeMovable(panel, bar);
     const chart = { row, parameter, trip: this.onShow, notice: "", panel, picture, noticeLine: notice, svg: "" };
     close.addEventListener("click", () => this.close(chart));
     panel.addEventListener("keydown", (event) => {
@@ -58,7 +59,7 @@ export class ChartWindows {
     saveSvg.addEventListener("click", () => this.save(chart, "svg"));
     savePng.addEventListener("click", () => this.save(chart, "png"));
     this.charts.push(chart);
-    this.area.prepend(panel);
+    this.area.append(panel);
     this.draw(chart);
     panel.focus();
   }
