@@ -1,6 +1,6 @@
 # Front door over CMake. Every target first installs whatever Debian packages are missing.
 # The builds are CMake presets (CMakePresets.json); build-PRESET configures and builds one.
-.PHONY: run web test bench package fuzz monkey memory deps clean
+.PHONY: run web bench-web test bench package fuzz monkey memory deps clean
 
 FUZZ_SECONDS ?= 60
 EVENTS ?= 10000
@@ -32,6 +32,11 @@ test: deps
 bench: build-release build-release-soft
 	scripts/run-benchmarks.sh build/release build/release-soft
 	scripts/batch-ratio.sh build/release
+
+# The web page's weight, start and click times in headless Chromium.
+bench-web: deps
+	scripts/build-web.sh
+	scripts/bench-web.sh build/web
 
 package: build-release
 	@scripts/build-package.sh build/release

@@ -23,7 +23,15 @@ packages=(
   # a real X server, clipboard and input tools, screenshots and accessibility for tests
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi python3-xlib
+  # the web page: the core compiled to WebAssembly, and the browser its tests drive
+  emscripten chromium
 )
+# The web page's tests take their modules from npm. This kind of machine has its own
+# Node.js with its npm, and Debian's npm cannot be installed beside it: Debian's Node.js
+# and npm only where there is no node at all.
+if ! command -v node >/dev/null 2>&1; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The whole suite, as make test runs it: each build of the project (presets asan, dev,
-# soft, aarch64, fuzz) configured, built and tested. The builds follow one another, the
+# web, soft, aarch64, fuzz) configured, built and tested; the web build takes its map
+# picture from the dev build and its tests compare with the dev build's kel-trips. The builds follow one another, the
 # sanitizer build first; each build's tests run in the background while the next builds
 # compile, since much of their time is spent waiting on the programs they drive (the
 # random-event run of the sanitizer build above all). Each step says how long it took;
@@ -51,7 +52,7 @@ start_tests() {
   tested+=("$preset")
 }
 
-for preset in asan dev soft aarch64 fuzz; do
+for preset in asan dev web soft aarch64 fuzz; do
   step "build $preset" build "$preset" && start_tests "$preset"
 done
 from=$(date +%s)

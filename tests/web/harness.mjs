@@ -9,9 +9,9 @@ import { execFileSync } from "node:child_process";
 import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
 import { createRequire } from "node:module";
-import { extname, join, normalize } from "node:path";
+import { extname, join, normalize, resolve } from "node:path";
 
-const modules = createRequire(join(process.env.KEL_WEB_TEST_MODULES, "package.json"));
+const modules = createRequire(resolve(process.env.KEL_WEB_TEST_MODULES, "package.json"));
 export const { chromium } = modules("playwright-core");
 export const axeSource = () => readFile(modules.resolve("axe-core/axe.min.js"), "utf8");
 

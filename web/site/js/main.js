@@ -39,6 +39,8 @@ async function start() {
 
   document.getElementById("loading").remove();
   document.documentElement.dataset.ready = "true";
+  // When the page first takes a pick, for anyone measuring its start from outside.
+  performance.mark("kel-ready");
   // The first control in tab order has the focus, as in the desktop window.
   main.newPicks.focus({ preventScroll: true });
 }
