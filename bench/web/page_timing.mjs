@@ -4,8 +4,10 @@
 //  - from navigation to the first pick accepted, on a first visit (a fresh browser
 //    context, nothing cached), median of the loads;
 //  - from a press to its marker drawn, and from "Show Route" to the route and figures
-//    drawn: the handler's own time and the time to the next animation frame after it,
-//    95th percentile of many.
+//    drawn: the handler's own time, and when the frame that shows the drawing starts
+//    (the first animation frame after the handler), both from the event's time stamp;
+//    95th percentile of many. Drawn within one frame means that frame starts within
+//    16.7 ms of the event.
 //
 // usage: node page_timing.mjs SITE_FOLDER [LOADS=10] [CLICKS=200]
 // Needs the page tests' modules (KEL_WEB_TEST_MODULES) as the tests do.
@@ -74,7 +76,7 @@ await page.evaluate(() => {
     // Last in the event's path: the page's own handler has drawn by then.
     window.addEventListener(type, (event) => {
       const handled = performance.now() - event.timeStamp;
-      requestAnimationFrame(() => window.timings[type].push({ handled, frame: performance.now() - event.timeStamp }));
+      requestAnimationFrame((frameStart) => window.timings[type].push({ handled, frame: frameStart - event.timeStamp }));
     });
   }
 });
@@ -88,7 +90,7 @@ const timings = await page.evaluate(() => window.timings);
 const report = (name, list) => {
   const handled = list.map((t) => t.handled);
   const frame = list.map((t) => t.frame);
-  console.log(`${name}: handler p95 ${percentile(handled, 95).toFixed(2)} ms (median ${median(handled).toFixed(2)}); to the next frame p95 ${percentile(frame, 95).toFixed(2)} ms; ${list.length} events`);
+  console.log(`${name}: handler p95 ${percentile(handled, 95).toFixed(2)} ms (median ${median(handled).toFixed(2)}); frame showing it starts p95 ${percentile(frame, 95).toFixed(2)} ms; ${list.length} events`);
 };
 report("press to marker drawn", timings.pointerdown);
 // Every other click is "New O/D"; the Show Route clicks are the odd ones.
