@@ -52,9 +52,10 @@ export async function launchBrowser() {
 // A page of the site, ready for input, whose console errors and uncaught exceptions are
 // collected in page.problems; in a new context, or in the one given.
 export async function openPage(browserOrContext, url, contextOptions = {}) {
-  const context = browserOrContext.newPage
-    ? browserOrContext
-    : await browserOrContext.newContext({ viewport: { width: 1000, height: 800 }, ...contextOptions });
+  // A browser makes contexts; a context makes pages (both make pages).
+  const context = browserOrContext.newContext
+    ? await browserOrContext.newContext({ viewport: { width: 1000, height: 800 }, ...contextOptions })
+    : browserOrContext;
   const page = await context.newPage();
   page.problems = [];
   page.on("console", (message) => {
