@@ -1,0 +1,63 @@
+#include "charts/reach_map.h"
+
+#include <gtest/gtest.h>
+
+#include "core/junction_network.h"
+
+namespace kel::charts {
+namespace {
+
+TEST(ReachMeasureTest, SharesRoundHalfAwayFromZeroInTenths) {
+    struct Case {
+        std::int64_t part, whole;
+        std::int32_t tenths;
+    };
+    const Case cases[] = {
+        {618, 2056, 301},             // 30.058 %
+        {1, 2000, 1},                 // 0.05 % rounds up
+        {1, 2001, 0},                 // 0.0499... % rounds down
+        {-1, 2000, -1},               // a negative figure rounds away from zero too
+        {1, -2000, -1},               //
+        {2056, 2056, 1000},           // 100.0 %
+        {2147483647, 1, 2147483647},  // kept within 32 bits
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShareInTenths(c.part, c.whole), c.tenths) << c.part << "/" << c.whole;
+    }
+}
+
+TEST(ReachMeasureTest, NamedAsOnTheCommandLine) {
+    for (const ReachMeasureInfo& info : kReachMeasures) {
+        EXPECT_EQ(ReachMeasureNamed(info.name), info.measure);
+        EXPECT_EQ(&InfoOf(info.measure), &info);
+    }
+    EXPECT_EQ(ReachMeasureNamed("kel-minutes-lost"), std::nullopt);
+}
+
+TEST(ReachMapTest, BicycleFailingAndValuedPointsAreTold) {
+    const AssumptionSet defaults = AssumptionSet::Defaults();
+    const MapPoint origin{450, 360};
+    const ReachMap map =
+        ComputeReachMap(origin, defaults, ReachMeasure::KelMinutesSaved, 915, 730, 1);
+    EXPECT_EQ(map.At(450, 360).state, ReachState::Failed);  // the same point twice
+    EXPECT_EQ(map.At(460, 365).state, ReachState::Bicycle);
+    EXPECT_EQ(map.At(100, 200).state, ReachState::Valued);
+
+    AssumptionSet noCarEnergy = defaults;
+    noCarEnergy.Set(Parameter::CarFillFactor, 0);  // every figure fails: a division by zero
+    const ReachMap failing =
+        ComputeReachMap(origin, noCarEnergy, ReachMeasure::KelEnergyShare, 40, 30, 2);
+    for (const ReachValue& v : failing.values) EXPECT_NE(v.state, ReachState::Valued);
+}
+
+TEST(ReachMapTest, TheSameOnAnyNumberOfThreads) {
+    const MapPoint junction{JunctionX[5], JunctionY[5]};
+    const ReachMap one = ComputeReachMap(junction, AssumptionSet::Defaults(),
+                                         ReachMeasure::MaxiEnergyShare, 915, 60, 1);
+    const ReachMap three = ComputeReachMap(junction, AssumptionSet::Defaults(),
+                                           ReachMeasure::MaxiEnergyShare, 915, 60, 3);
+    EXPECT_EQ(one.values, three.values);
+}
+
+}  // namespace
+}  // namespace kel::charts
