@@ -68,7 +68,10 @@ ChartFileResult WriteChartFile(const std::string& svg, QSize size, const QString
     }
     const std::variant<QByteArray, QString> made = FileContents(svg, size, *format);
     if (const QString* error = std::get_if<QString>(&made)) return Failed(path, *error);
-    const QByteArray& contents = std::get<QByteArray>(made);
+    return WriteWholeFile(std::get<QByteArray>(made), path);
+}
+
+ChartFileResult WriteWholeFile(const QByteArray& contents, const QString& path) {
     // The whole file goes to a temporary file beside the target, which replaces the target
     // only once it is written and flushed: a full device or a failed write leaves any
     // earlier file as it was.

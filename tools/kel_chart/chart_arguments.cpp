@@ -37,6 +37,35 @@ QString ApplySize(const QString& text, ChartOptions& options) {
     return {};
 }
 
+QString CoordinateError(const QString& text) {
+    return QStringLiteral("coordinate '%1' is not a whole number from 0 to %2")
+        .arg(text)
+        .arg(trips::kMaxCoordinate);
+}
+
+bool EndsWith(const QString& path, const char* suffix) {
+    return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+}
+
+// A reach map is written as a picture or as its values.
+QString CheckReachOptions(const ChartOptions& options, const QStringList& points) {
+    if (!points.isEmpty()) return QStringLiteral("--reach takes the origin only, not a trip");
+    if (options.sweep) return QStringLiteral("--reach and --sweep cannot be given together");
+    if (options.output.isEmpty()) return QStringLiteral("-o FILE is needed");
+    if (!EndsWith(options.output, ".png") && !EndsWith(options.output, ".csv")) {
+        return QStringLiteral("a reach map is written as FILE.png or FILE.csv, not '%1'")
+            .arg(options.output);
+    }
+    return {};
+}
+
+QString ReachMeasureNames() {
+    QStringList names;
+    for (const charts::ReachMeasureInfo& info : charts::kReachMeasures)
+        names << QString::fromUtf8(info.name.data(), info.name.size());
+    return names.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 ParsedChartArguments ParseChartArguments(const QStringList& args) {
@@ -71,6 +100,27 @@ ParsedChartArguments ParseChartArguments(const QStringList& args) {
                     options.warnings << QString::fromStdString(sweep.warning);
                 options.sweep = std::move(sweep.sweep);
             }
+        } else if (arg == QLatin1String("--reach")) {
+            const std::optional<QString> x = next();
+            const std::optional<QString> y = next();
+            if (!x || !y) {
+                parsed.error = QStringLiteral("--reach needs the origin as OX OY");
+            } else if (!Coordinate(*x)) {
+                parsed.error = CoordinateError(*x);
+            } else if (!Coordinate(*y)) {
+                parsed.error = CoordinateError(*y);
+            } else {
+                options.reachOrigin = MapPoint{*Coordinate(*x), *Coordinate(*y)};
+            }
+        } else if (arg == QLatin1String("--measure")) {
+            const std::optional<QString> name = next();
+            const std::optional<charts::ReachMeasure> measure =
+                name ? charts::ReachMeasureNamed(name->toStdString()) : std::nullopt;
+            if (!measure) {
+                parsed.error = QStringLiteral("--measure needs one of %1").arg(ReachMeasureNames());
+            } else {
+                options.measure = *measure;
+            }
         } else if (arg == QLatin1String("--set")) {
             const std::optional<QString> text = next();
             parsed.error =
@@ -94,6 +144,10 @@ ParsedChartArguments ParseChartArguments(const QStringList& args) {
         }
     }
     if (!parsed.error.isEmpty()) return parsed;
+    if (options.reachOrigin) {
+        parsed.error = CheckReachOptions(options, points);
+        return parsed;
+    }
     if (points.size() != 4) {
         parsed.error =
             QStringLiteral("expected the trip as OX OY DX DY, got %1 values").arg(points.size());
@@ -103,9 +157,7 @@ ParsedChartArguments ParseChartArguments(const QStringList& args) {
     for (int k = 0; k < 4; ++k) {
         values[k] = Coordinate(points[k]);
         if (!values[k]) {
-            parsed.error = QStringLiteral("coordinate '%1' is not a whole number from 0 to %2")
-                               .arg(points[k])
-                               .arg(trips::kMaxCoordinate);
+            parsed.error = CoordinateError(points[k]);
             return parsed;
         }
     }
@@ -124,6 +176,7 @@ QString ChartHelp() {
     return QStringLiteral(
         "Usage: kel-chart OX OY DX DY --sweep Name=From:To[:Step] [--set Name=Value]... -o FILE\n"
         "                 [--size WIDTHxHEIGHT] [--debug]\n"
+        "       kel-chart --reach OX OY [--measure NAME] [--set Name=Value]... -o FILE\n"
         "\n"
         "Draws how the figures of one trip change with one assumption: travel time in\n"
         "minutes and energy per passenger in litres by car, kel and maxi-kel (and the kel's\n"
@@ -138,6 +191,16 @@ QString ChartHelp() {
         "  -o FILE           the picture to write: FILE.svg or FILE.png\n"
         "  --size WxH        its size in pixels (default 1000x640)\n"
         "  --debug           also print the Qt library's own messages\n"
+        "\n"
+        "With --reach, draws a reach map instead: from the origin OX OY, the trip to every\n"
+        "point of the map picture as \"Show Route\" computes it, coloured by one measure,\n"
+        "with a legend, contours and a title naming the assumptions that differ from the\n"
+        "defaults (FILE.png), or its values, one row a point (FILE.csv: x,y,kind, the\n"
+        "figures as kel-trips names them, the measure, error).\n"
+        "  --measure NAME    kel-minutes-saved (car time - kel time; the default),\n"
+        "                    maxi-minutes-saved, kel-energy-share, maxi-energy-share (the\n"
+        "                    mode's energy per passenger in % of the car's, one decimal),\n"
+        "                    or kel-minutes (the kel's travel time)\n"
         "  -h, --help        print this help\n"
         "  --version         print the program's name and version\n"
         "\n"
@@ -147,7 +210,8 @@ QString ChartHelp() {
         "     could not be written; the reason is on standard error.\n"
         "  2  Bad command line; nothing was written.\n"
         "\n"
-        "Example: kel-chart 160 690 470 160 --sweep RailSpeed=20:175:5 -o rail-speed.svg\n");
+        "Example: kel-chart 160 690 470 160 --sweep RailSpeed=20:175:5 -o rail-speed.svg\n"
+        "         kel-chart --reach 160 690 --measure kel-energy-share -o reach.png\n");
 }
 
 }  // namespace kel::chart

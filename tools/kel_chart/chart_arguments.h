@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "charts/reach_measure.h"
 #include "core/assumptions.h"
 #include "core/trip_state.h"
 #include "kel_trips/sweep.h"
@@ -17,6 +18,9 @@ struct ChartOptions {
     bool version = false;
     MapPoint origin, destination;
     std::optional<trips::Sweep> sweep;
+    // A reach map from this origin instead of a sweep, of this measure.
+    std::optional<MapPoint> reachOrigin;
+    charts::ReachMeasure measure = charts::ReachMeasure::KelMinutesSaved;
     AssumptionSet assumptions = AssumptionSet::Defaults();
     QString output;
     QSize size{1000, 640};

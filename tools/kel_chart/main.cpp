@@ -1,4 +1,6 @@
 // kel-chart: the sensitivity chart of one trip, written as SVG or PNG.
+#include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
@@ -6,10 +8,14 @@
 
 #include "charts/chart_file.h"
 #include "charts/chart_svg.h"
+#include "charts/reach_map.h"
+#include "charts/reach_picture.h"
 #include "charts/sensitivity_chart.h"
 #include "charts/trip_sweep.h"
 #include "exit_status.h"
+#include "frontend/window_layout.h"
 #include "kel_chart/chart_arguments.h"
+#include "kel_chart/reach_csv.h"
 
 namespace {
 
@@ -34,6 +40,63 @@ QStringList Arguments(int argc, char* argv[]) {
     return arguments;
 }
 
+// The built-in map picture, compiled in as raw pixels (blue, green, red, alpha).
+QImage MapPicture() {
+    QFile file(QStringLiteral(":/map_picture.rgb32"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    QImage picture(kel::kPictureWidth, kel::kPictureHeight, QImage::Format_RGB32);
+    if (bytes.size() != qsizetype{picture.width()} * picture.height() * 4) return {};
+    const auto* pixel = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x, pixel += 4)
+            line[x] = qRgb(pixel[2], pixel[1], pixel[0]);
+    }
+    return picture;
+}
+
+// The measure, the origin and every assumption that differs from its default.
+std::string ReachTitle(const kel::chart::ChartOptions& options) {
+    const kel::charts::ReachMeasureInfo& info = kel::charts::InfoOf(options.measure);
+    std::string title = std::string(info.title) + " [" + std::string(info.unit) + "] from (" +
+                        std::to_string(options.reachOrigin->x) + ", " +
+                        std::to_string(options.reachOrigin->y) + ")";
+    const kel::AssumptionSet defaults = kel::AssumptionSet::Defaults();
+    std::string changed;
+    for (const kel::ParameterInfo& parameter : kel::Parameters) {
+        if (options.assumptions[parameter.parameter] == defaults[parameter.parameter]) continue;
+        changed += (changed.empty() ? "" : ", ") + std::string(parameter.name) + "=" +
+                   std::to_string(options.assumptions[parameter.parameter]);
+    }
+    return title + (changed.empty() ? ", default assumptions" : "; " + changed);
+}
+
+int WriteReach(const kel::chart::ChartOptions& options, int argc, char* argv[]) {
+    const kel::MapPoint origin = *options.reachOrigin;
+    QByteArray contents;
+    if (options.output.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
+        contents = QByteArray::fromStdString(kel::chart::ReachCsv(
+            origin, options.assumptions, options.measure, kel::kPictureWidth, kel::kPictureHeight));
+    } else {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QGuiApplication application(argc, argv);
+        const kel::charts::ReachMap map = kel::charts::ComputeReachMap(
+            origin, options.assumptions, options.measure, kel::kPictureWidth, kel::kPictureHeight);
+        const QImage picture = kel::charts::ReachPicture(map, MapPicture(), ReachTitle(options));
+        QBuffer buffer(&contents);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+    }
+    const kel::charts::ChartFileResult written =
+        kel::charts::WriteWholeFile(contents, options.output);
+    if (written.outcome != kel::charts::ChartFileResult::Outcome::Written) {
+        Say(written.error);
+        return kExitFailure;
+    }
+    return kExitSuccess;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -54,6 +117,7 @@ int main(int argc, char* argv[]) {
     }
     const kel::chart::ChartOptions& options = parsed.options;
     for (const QString& warning : options.warnings) Say(QStringLiteral("warning: ") + warning);
+    if (options.reachOrigin) return WriteReach(options, argc, argv);
     const kel::charts::TripSweep sweep =
         kel::charts::SweepTrip(options.origin, options.destination, options.assumptions,
                                options.sweep->parameter, options.sweep->values);
