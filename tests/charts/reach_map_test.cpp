@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "charts/reach_scale.h"
 #include "core/junction_network.h"
 
 namespace kel::charts {
@@ -57,6 +58,45 @@ TEST(ReachMapTest, TheSameOnAnyNumberOfThreads) {
     const ReachMap three = ComputeReachMap(junction, AssumptionSet::Defaults(),
                                            ReachMeasure::MaxiEnergyShare, 915, 60, 3);
     EXPECT_EQ(one.values, three.values);
+}
+
+ReachMap MapOf(ReachMeasure measure, std::vector<std::int32_t> values) {
+    ReachMap map{{0, 0}, measure, static_cast<int>(values.size()), 1, {}};
+    for (const std::int32_t v : values) map.values.push_back({v, ReachState::Valued});
+    return map;
+}
+
+TEST(ReachScaleTest, GainsGetRoundClassesSymmetricAboutZero) {
+    const ReachScale scale = ScaleFor(MapOf(ReachMeasure::KelMinutesSaved, {-7, 0, 3, 38}));
+    EXPECT_EQ(scale.step, 10);
+    EXPECT_EQ(scale.bounds, (std::vector<std::int64_t>{-30, -20, -10, 0, 10, 20, 30}));
+    ASSERT_EQ(scale.colours.size(), scale.bounds.size() + 1);
+    // The legend's classes: a value takes the colour of the class whose bounds hold it.
+    EXPECT_EQ(scale.ClassOf(-7), 3);
+    EXPECT_EQ(scale.ClassOf(0), 4);
+    EXPECT_EQ(scale.ClassOf(9), 4);
+    EXPECT_EQ(scale.ClassOf(10), 5);
+    EXPECT_EQ(scale.ClassOf(38), 7);
+    EXPECT_EQ(scale.ColourOf(38), scale.colours.back());
+    EXPECT_NE(scale.ColourOf(-1), scale.ColourOf(0));  // the sign shows at once
+}
+
+TEST(ReachScaleTest, SharesGetWholePercentClassesOverTheirRange) {
+    const ReachScale scale = ScaleFor(MapOf(ReachMeasure::KelEnergyShare, {123, 301, 977}));
+    EXPECT_EQ(scale.step, 100);  // 10 %
+    EXPECT_EQ(scale.bounds.front(), 200);
+    EXPECT_EQ(scale.bounds.back(), 900);
+    EXPECT_EQ(scale.Label(200), "20");
+    EXPECT_EQ(scale.Label(-15), "-1.5");
+    EXPECT_EQ(scale.ClassOf(123), 0);
+    EXPECT_EQ(scale.ClassOf(977), static_cast<int>(scale.bounds.size()));
+}
+
+TEST(ReachScaleTest, ThePanelAndTheLogoKeepTheirLook) {
+    EXPECT_TRUE(ReachOverlaidAt(100, 100));
+    EXPECT_FALSE(ReachOverlaidAt(700, 40));   // the logo
+    EXPECT_FALSE(ReachOverlaidAt(700, 400));  // the panel
+    EXPECT_TRUE(ReachOverlaidAt(700, 710));   // below the panel
 }
 
 }  // namespace
