@@ -45,6 +45,34 @@ std::int32_t ShareInTenths(std::int64_t part, std::int64_t whole) {
     return Saturated((2 * numerator + half) / (2 * whole));
 }
 
+ReachMeasure ReachMeasureForField(OutputField field) {
+    switch (field) {
+        case OutputField::MaxiTime: return ReachMeasure::MaxiMinutesSaved;
+        case OutputField::CarEnergy:
+        case OutputField::KelEnergy: return ReachMeasure::KelEnergyShare;
+        case OutputField::MaxiEnergy: return ReachMeasure::MaxiEnergyShare;
+        case OutputField::KelTime:
+        case OutputField::CarTime:
+        case OutputField::RoadLength:
+        case OutputField::RailLength: break;
+    }
+    return ReachMeasure::KelMinutesSaved;
+}
+
+std::string ReachTitle(MapPoint origin, ReachMeasure measure, const AssumptionSet& assumptions) {
+    const ReachMeasureInfo& info = InfoOf(measure);
+    std::string title = std::string(info.title) + " [" + std::string(info.unit) + "] from (" +
+                        std::to_string(origin.x) + ", " + std::to_string(origin.y) + ")";
+    const AssumptionSet defaults = AssumptionSet::Defaults();
+    std::string changed;
+    for (const ParameterInfo& parameter : Parameters) {
+        if (assumptions[parameter.parameter] == defaults[parameter.parameter]) continue;
+        changed += (changed.empty() ? "" : ", ") + std::string(parameter.name) + "=" +
+                   std::to_string(assumptions[parameter.parameter]);
+    }
+    return title + (changed.empty() ? ", default assumptions" : "; " + changed);
+}
+
 ReachValue MeasureOf(ReachMeasure measure, const TripOutcome& outcome) {
     if (outcome.failure) return {0, ReachState::Failed};
     if (!outcome.kind || *outcome.kind == TripKind::Bicycle) return {0, ReachState::Bicycle};

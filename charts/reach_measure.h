@@ -7,8 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "core/assumptions.h"
+#include "core/text_sink.h"
 #include "frontend/trip_outcome.h"
 
 namespace kel::charts {
@@ -59,6 +62,15 @@ struct ReachValue {
     friend bool operator==(const ReachValue&, const ReachValue&) = default;
 };
 static_assert(sizeof(ReachValue) <= 8, "a reach map keeps at most 8 bytes a point");
+
+// The measure a reach map opened from a figure field shows: the times, road and rail the
+// kel's gain in minutes, the maxi-kel's time its gain, the car's and the kel's energy the
+// kel's share, the maxi-kel's energy its share.
+ReachMeasure ReachMeasureForField(OutputField field);
+
+// A reach map's title: the measure, its unit, the origin, and every assumption that
+// differs from its default.
+std::string ReachTitle(MapPoint origin, ReachMeasure measure, const AssumptionSet& assumptions);
 
 // The measure of one calculated trip.
 ReachValue MeasureOf(ReachMeasure measure, const TripOutcome& outcome);

@@ -8,6 +8,7 @@
 
 #include "charts/chart_file.h"
 #include "charts/chart_svg.h"
+#include "charts/reach_csv.h"
 #include "charts/reach_map.h"
 #include "charts/reach_picture.h"
 #include "charts/sensitivity_chart.h"
@@ -15,7 +16,6 @@
 #include "exit_status.h"
 #include "frontend/window_layout.h"
 #include "kel_chart/chart_arguments.h"
-#include "kel_chart/reach_csv.h"
 
 namespace {
 
@@ -56,34 +56,20 @@ QImage MapPicture() {
     return picture;
 }
 
-// The measure, the origin and every assumption that differs from its default.
-std::string ReachTitle(const kel::chart::ChartOptions& options) {
-    const kel::charts::ReachMeasureInfo& info = kel::charts::InfoOf(options.measure);
-    std::string title = std::string(info.title) + " [" + std::string(info.unit) + "] from (" +
-                        std::to_string(options.reachOrigin->x) + ", " +
-                        std::to_string(options.reachOrigin->y) + ")";
-    const kel::AssumptionSet defaults = kel::AssumptionSet::Defaults();
-    std::string changed;
-    for (const kel::ParameterInfo& parameter : kel::Parameters) {
-        if (options.assumptions[parameter.parameter] == defaults[parameter.parameter]) continue;
-        changed += (changed.empty() ? "" : ", ") + std::string(parameter.name) + "=" +
-                   std::to_string(options.assumptions[parameter.parameter]);
-    }
-    return title + (changed.empty() ? ", default assumptions" : "; " + changed);
-}
-
 int WriteReach(const kel::chart::ChartOptions& options, int argc, char* argv[]) {
     const kel::MapPoint origin = *options.reachOrigin;
     QByteArray contents;
     if (options.output.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
-        contents = QByteArray::fromStdString(kel::chart::ReachCsv(
+        contents = QByteArray::fromStdString(kel::charts::ReachCsv(
             origin, options.assumptions, options.measure, kel::kPictureWidth, kel::kPictureHeight));
     } else {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         const QGuiApplication application(argc, argv);
         const kel::charts::ReachMap map = kel::charts::ComputeReachMap(
             origin, options.assumptions, options.measure, kel::kPictureWidth, kel::kPictureHeight);
-        const QImage picture = kel::charts::ReachPicture(map, MapPicture(), ReachTitle(options));
+        const QImage picture = kel::charts::ReachPicture(
+            map, MapPicture(),
+            kel::charts::ReachTitle(origin, options.measure, options.assumptions));
         QBuffer buffer(&contents);
         buffer.open(QIODevice::WriteOnly);
         picture.save(&buffer, "PNG");

@@ -1,4 +1,4 @@
-#include "kel_chart/reach_csv.h"
+#include "charts/reach_csv.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,7 +9,7 @@
 #include "kel_trips/csv_row.h"
 #include "kel_trips/trip_columns.h"
 
-namespace kel::chart {
+namespace kel::charts {
 namespace {
 
 // The columns a reach map's row takes from kel-trips's, in kel-trips's order.
@@ -40,7 +40,7 @@ private:
     std::optional<std::string_view> error_;
 };
 
-void AppendRow(std::string& text, const trips::TripRow& row, charts::ReachMeasure measure) {
+void AppendRow(std::string& text, const trips::TripRow& row, ReachMeasure measure) {
     const MapPoint d = row.outcome.trip.DestinationPoint;
     text += std::to_string(d.x);
     text += ',';
@@ -49,10 +49,9 @@ void AppendRow(std::string& text, const trips::TripRow& row, charts::ReachMeasur
     RowWriter writer(text);
     trips::VisitColumns(row, writer);
     text += ',';
-    const charts::ReachValue value = charts::MeasureOf(measure, row.outcome);
-    if (value.state == charts::ReachState::Valued) {
-        text +=
-            charts::InfoOf(measure).tenths ? TenthsText(value.value) : std::to_string(value.value);
+    const ReachValue value = MeasureOf(measure, row.outcome);
+    if (value.state == ReachState::Valued) {
+        text += InfoOf(measure).tenths ? TenthsText(value.value) : std::to_string(value.value);
     }
     text += ',';
     if (const std::optional<std::string_view> error = writer.Error())
@@ -68,8 +67,8 @@ std::string TenthsText(std::int32_t tenths) {
            std::to_string(magnitude % 10);
 }
 
-std::string ReachCsv(MapPoint origin, const AssumptionSet& assumptions,
-                     charts::ReachMeasure measure, int width, int height, int threads) {
+std::string ReachCsv(MapPoint origin, const AssumptionSet& assumptions, ReachMeasure measure,
+                     int width, int height, int threads) {
     std::vector<std::string> rows(static_cast<std::size_t>(std::max(height, 0)));
     std::atomic<int> next{0};
     const FigureTerms terms(assumptions);
@@ -91,9 +90,9 @@ std::string ReachCsv(MapPoint origin, const AssumptionSet& assumptions,
 
     std::string csv = "x,y,kind";
     for (const std::string_view column : kFigureColumns) (csv += ',') += column;
-    ((csv += ',') += charts::InfoOf(measure).name) += ",error\n";
+    ((csv += ',') += InfoOf(measure).name) += ",error\n";
     for (const std::string& row : rows) csv += row;
     return csv;
 }
 
-}  // namespace kel::chart
+}  // namespace kel::charts
