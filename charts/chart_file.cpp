@@ -5,9 +5,10 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <variant>
+
+#include "charts/whole_file.h"
 
 namespace kel::charts {
 namespace {
@@ -68,21 +69,8 @@ ChartFileResult WriteChartFile(const std::string& svg, QSize size, const QString
     }
     const std::variant<QByteArray, QString> made = FileContents(svg, size, *format);
     if (const QString* error = std::get_if<QString>(&made)) return Failed(path, *error);
-    return WriteWholeFile(std::get<QByteArray>(made), path);
-}
-
-ChartFileResult WriteWholeFile(const QByteArray& contents, const QString& path) {
-    // The whole file goes to a temporary file beside the target, which replaces the target
-    // only once it is written and flushed: a full device or a failed write leaves any
-    // earlier file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return Failed(path, file.errorString());
-    if (file.write(contents) != contents.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return Failed(path, reason);
-    }
-    if (!file.commit()) return Failed(path, file.errorString());
+    const QString reason = WriteWholeFile(std::get<QByteArray>(made), path);
+    if (!reason.isEmpty()) return Failed(path, reason);
     return {};
 }
 

@@ -30,7 +30,4 @@ struct ChartFileResult {
 
 ChartFileResult WriteChartFile(const std::string& svg, QSize size, const QString& path);
 
-// Any contents written the same safe way.
-ChartFileResult WriteWholeFile(const QByteArray& contents, const QString& path);
-
 }  // namespace kel::charts

@@ -16,6 +16,9 @@
 
 namespace kel::charts {
 
+// The entry of a figure field's menu that opens the reach map.
+inline constexpr const char* kReachMapItem = "Reach map from this origin\u2026";
+
 enum class ReachMeasure {
     KelMinutesSaved,
     MaxiMinutesSaved,

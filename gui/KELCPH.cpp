@@ -1,16 +1,21 @@
 #include "KELCPH.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "assumptions.h"
+#include "built_in_map.h"
+#include "charts/reach_measure.h"
 #include "client_area.h"
 #include "core/junction_network.h"
 #include "fonts.h"
-#include "layout_qt.h"
 #include "frontend/trip_drawing.h"
 #include "frontend/window_fields.h"
+#include "layout_qt.h"
 #include "press_taking_controls.h"
 #include "toolkit/after_first_paint.h"
 #include "toolkit/clipboard.h"
@@ -23,9 +28,6 @@
 
 namespace kel::gui {
 namespace {
-
-// The whole picture; the window shows its top left part.
-constexpr QSize kMapSize(kPictureWidth, kPictureHeight);
 
 QPushButton* MakeButton(QWidget* parent, const CaptionLayout& layout, int fontPixels) {
     auto* button = new CommandButton(Latin1(layout.caption), parent);
@@ -48,6 +50,23 @@ QLineEdit* MakeField(QWidget* parent, std::string_view name, std::string_view ac
     return field;
 }
 
+// Opens a control's menu in place of its own: told where, on the screen.
+class ContextMenuFilter : public QObject {
+public:
+    ContextMenuFilter(QObject* parent, std::function<void(QPoint)> open)
+        : QObject(parent), open_(std::move(open)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ContextMenu) return QObject::eventFilter(watched, event);
+        open_(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+
+private:
+    std::function<void(QPoint)> open_;
+};
+
 // Writes each figure's text into its field as soon as the calculation produces it.
 class FieldSink : public TextSink {
 public:
@@ -62,11 +81,6 @@ public:
 private:
     const TForm1::FigureFields& fields_;
 };
-
-// The built-in map picture, shown in place from the program's resources.
-QImage MapPicture() {
-    return PictureInProgramResource(QStringLiteral(":/map_picture.rgb32"), kMapSize);
-}
 
 QColor Colour(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
@@ -133,7 +147,7 @@ void TForm1::BuildControls() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Map"));
     Image1->setGeometry(0, 0, kWindowClientSize.width(), kMapHeight);
-    Image1->SetPicture(Picture::FromBitmap(MapPicture()));
+    Image1->SetPicture(Picture::FromBitmap(BuiltInMapPicture()));
     connect(Image1, &ImageView::Pressed, this,
             [this](QPoint p) { Guarded(this, [&] { Image1MouseDown(p); }); });
 
@@ -147,9 +161,10 @@ void TForm1::BuildControls() {
     Rute = MakeButton(client_, kShowRouteButton, kLargeFontPixels);
     Ny = MakeButton(client_, kNewPicksButton, kLargeFontPixels);
     for (const WindowField& field : kWindowFields) {
-        figureFields_[static_cast<std::size_t>(field.text)] =
-            MakeField(client_, field.name, field.accessibleName, Rect(FigureFieldBox(field.text)),
-                      FigureFont());
+        QLineEdit* edit = MakeField(client_, field.name, field.accessibleName,
+                                    Rect(FigureFieldBox(field.text)), FigureFont());
+        figureFields_[static_cast<std::size_t>(field.text)] = edit;
+        AddReachMapItem(*edit, field.text);
     }
     Button1 = MakeButton(client_, kAssumptionsButton, kSmallFontPixels);
     Edit9 = MakeField(client_, kBicycleNoticeField.name, kBicycleNoticeField.accessibleName,
@@ -174,6 +189,28 @@ void TForm1::BuildControls() {
     setTabOrder(Button1, Edit9);
     Ny->setFocus();
     fieldSink_ = std::make_unique<FieldSink>(figureFields_);
+}
+
+// The field's standard menu with "Reach map from this origin…" at its end, enabled once a
+// "Show Route" has planned a trip that is not a bicycle trip. The menu pops up without an
+// event loop of its own; the window opens once the menu has closed.
+void TForm1::AddReachMapItem(QLineEdit& field, OutputField text) {
+    field.installEventFilter(new ContextMenuFilter(&field, [this, &field, text](QPoint at) {
+        QMenu* menu = field.createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        QAction* item = menu->addAction(QString::fromUtf8(charts::kReachMapItem));
+        const bool mappable = lastShown_ && lastShown_->kind != TripKind::Bicycle;
+        item->setEnabled(mappable);
+        if (mappable) {
+            const MapPoint origin = lastShown_->origin;
+            connect(item, &QAction::triggered, this, [this, origin, text] {
+                QTimer::singleShot(0, this,
+                                   [this, origin, text] { emit ReachMapAsked(origin, text); });
+            });
+        }
+        menu->popup(at);
+    }));
 }
 
 // Start-up. The clean-map snapshot is not needed for the window's first picture, so it

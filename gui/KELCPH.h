@@ -64,9 +64,12 @@ signals:
     // The trip on show has changed: planned by "Show Route" (empty when planning failed)
     // or cleared by "New O/D".
     void TripShown(const std::optional<kel::gui::ShownTrip>& trip);
+    // A figure field's menu asked for the reach map from the origin of the trip shown.
+    void ReachMapAsked(kel::MapPoint origin, kel::OutputField field);
 
 private:
     void BuildControls();
+    void AddReachMapItem(QLineEdit& field, OutputField text);
     void FormCreate();
     bool PutCleanMapOnClipboard();
     void Image1MouseDown(QPoint position);

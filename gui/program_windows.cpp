@@ -2,10 +2,19 @@
 
 #include "KELCPH.h"
 #include "assumptions.h"
+#include "charts/reach_measure.h"
+#include "reach_windows.h"
 
 namespace kel::gui {
 
-ProgramWindows::ProgramWindows(AssumptionsWindow when) : form1_(std::make_unique<TForm1>()) {
+ProgramWindows::ProgramWindows(AssumptionsWindow when)
+    : form1_(std::make_unique<TForm1>()), reach_(std::make_unique<ReachWindows>([this] {
+          return form2_ ? form2_->ReadAssumptions() : AssumptionSet::Defaults();
+      })) {
+    QObject::connect(form1_.get(), &TForm1::ReachMapAsked, reach_.get(),
+                     [this](MapPoint origin, OutputField field) {
+                         reach_->Open(origin, charts::ReachMeasureForField(field));
+                     });
     if (when == AssumptionsWindow::AtOnce) {
         MakeAssumptionsWindow();
         return;
@@ -14,7 +23,10 @@ ProgramWindows::ProgramWindows(AssumptionsWindow when) : form1_(std::make_unique
                      [this] { MakeAssumptionsWindow(); });
 }
 
-ProgramWindows::~ProgramWindows() { form2_.reset(); }
+ProgramWindows::~ProgramWindows() {
+    reach_.reset();
+    form2_.reset();
+}
 
 void ProgramWindows::MakeAssumptionsWindow() {
     if (form2_) return;
@@ -23,6 +35,7 @@ void ProgramWindows::MakeAssumptionsWindow() {
     TForm2& form2 = *form2_;
     form1.SetAssumptionsWindow(&form2);
     QObject::connect(&form2, &TForm2::Returned, &form1, &TForm1::Refresh);
+    QObject::connect(&form2, &TForm2::Returned, reach_.get(), &ReachWindows::FollowAssumptions);
 
     SensitivityCharts& charts = form2.Charts();
     charts.FollowTrip(form1.LastShownTrip());

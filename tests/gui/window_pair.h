@@ -10,6 +10,7 @@
 #include "assumptions.h"
 #include "core/assumptions.h"
 #include "program_windows.h"
+#include "reach_windows.h"
 #include "toolkit/spin_field.h"
 
 class QMenu;
@@ -23,6 +24,7 @@ public:
 
     TForm1& Main() { return windows_.Main(); }
     TForm2& Assumptions() { return *windows_.Assumptions(); }
+    ReachWindows& Reach() { return windows_.Reach(); }
     QWidget& MainControl(const char* name);
     SpinField& Field(Parameter parameter) { return Assumptions().Field(parameter); }
 

@@ -13,6 +13,7 @@
 #include "charts/reach_picture.h"
 #include "charts/sensitivity_chart.h"
 #include "charts/trip_sweep.h"
+#include "charts/whole_file.h"
 #include "exit_status.h"
 #include "frontend/window_layout.h"
 #include "kel_chart/chart_arguments.h"
@@ -74,10 +75,9 @@ int WriteReach(const kel::chart::ChartOptions& options, int argc, char* argv[]) 
         buffer.open(QIODevice::WriteOnly);
         picture.save(&buffer, "PNG");
     }
-    const kel::charts::ChartFileResult written =
-        kel::charts::WriteWholeFile(contents, options.output);
-    if (written.outcome != kel::charts::ChartFileResult::Outcome::Written) {
-        Say(written.error);
+    const QString reason = kel::charts::WriteWholeFile(contents, options.output);
+    if (!reason.isEmpty()) {
+        Say(QStringLiteral("%1 could not be written: %2").arg(options.output, reason));
         return kExitFailure;
     }
     return kExitSuccess;
