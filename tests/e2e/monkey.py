@@ -12,6 +12,10 @@ text, and every message box says something the program can say. The figure field
 ordinary editable fields: after keys, and after a middle click (a paste) on one, a field
 is left unchecked until it shows a figure text or nothing again.
 
+About one event in fourteen works the reach map windows (monkey_reach.py): a figure
+field's menu and its entry, the measure, the pointer over the map, saves, RETURN while a
+map is computed, resizes and closes.
+
 About one event in seven works the sensitivity charts (monkey_charts.py): a field's menu and its
 chart entry (with a new trip clicked before or while it opens), presses, resizes, saves into a scratch folder and closes of chart windows,
 and, now and then, a close of the main window with charts open, after which the program
@@ -47,6 +51,7 @@ from desktop_session import (  # noqa: E402
     RAIL_SPEED_FIELD, SHOW_ROUTE, Failure, application_named, control, poll, quick_click,
     run_session, start_program, stop_program, window_named, xdotool_quietly)
 import monkey_charts  # noqa: E402
+import monkey_reach  # noqa: E402
 
 ANSWER_SECONDS = 5
 
@@ -228,6 +233,7 @@ class Monkey:
         self.offers = offers
         self.spins = None  # screen extents of every assumption field, once the window shows
         self.charts = monkey_charts.ChartEvents(rng, folder, self.restart)
+        self.reach = monkey_reach.ReachEvents(rng, folder, self.restart, self.assumptions_window)
 
     def restart(self):
         """A new program in place of one that has ended as it should."""
@@ -276,8 +282,11 @@ class Monkey:
         """One random event; what it was, for the report of a failure."""
         rng = self.rng
         assumptions = self.assumptions_window()
-        if rng.random() < 0.15:
+        area = rng.random()
+        if area < 0.15:
             return self.charts.step(self.program, self.open_field_points)
+        if area < 0.22:
+            return self.reach.step(self.program)
         choice = rng.random()
         if choice < 0.25:
             x0, y0, x1, y1 = MAP_AREA
@@ -332,17 +341,20 @@ def run_events(monkey, events, seed, memory_every):
         try:
             recent = (recent + [f"{step}: {monkey.step()}"])[-8:]
             # A save dialog a random press opened is answered before anything else.
-            answered = monkey.charts.answer_save_dialog(monkey.program)
-            if answered:
-                recent.append(f"{step}: the save dialog {answered}")
+            for saving in (monkey.charts, monkey.reach):
+                answered = saving.answer_save_dialog(monkey.program)
+                if answered:
+                    recent.append(f"{step}: the save dialog {answered}")
             monkey.program.check(step)
             monkey.charts.check_folder()
+            monkey.reach.check_folder()
         except Failure as failure:
             raise Failure(f"{failure}\nlast events:\n  " + "\n  ".join(recent)) from None
         if memory_every and step % memory_every == 0:
             print(f"after {step} events: resident memory {monkey.program.resident_kib()} KiB",
                   flush=True)
     print(f"PASS: {events} random events (seed {seed}); {monkey.charts.summary()}; "
+          f"{monkey.reach.summary()}; "
           f"resident memory {monkey.program.resident_kib()} KiB")
 
 

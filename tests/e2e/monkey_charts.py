@@ -16,7 +16,6 @@ from desktop_session import (
     press, quick_click, visible_windows, windows, xdotool_quietly)
 
 CHART_TITLE = "^Sensitivity: "
-SAVE_DIALOG_TITLE = "^Save the chart$"
 # Names typed into the save dialog: with and without an extension, in either case.
 SAVE_NAMES = ["chart", "chart.svg", "chart.png", "notes", "Notes.PNG", "notes.svg"]
 # Keys after the field's menu opened: mostly its last entry, the chart.
@@ -37,12 +36,12 @@ def geometry(window):
     return int(values.get("WIDTH", 0)), int(values.get("HEIGHT", 0))
 
 
-def save_dialog(program):
+def save_dialog(program, title="Save the chart"):
     """The file dialog on screen (its message boxes, alerts, are answered elsewhere); the
     bus may still list earlier ones for a while."""
     for index in range(program.application.childCount):
         window = program.application.getChildAtIndex(index)
-        if (window is None or window.name != "Save the chart" or
+        if (window is None or window.name != title or
                 window.getRole() == pyatspi.ROLE_ALERT):
             continue
         state = window.getState()
@@ -67,9 +66,14 @@ class ChartEvents:
     restart is called with no arguments when the program has ended as it should and a new
     one must take its place."""
 
-    def __init__(self, rng, folder, restart):
+    # The save dialog's title, the names typed into it and the files a save may leave.
+    dialog_title = "Save the chart"
+    save_names = SAVE_NAMES
+    saved_extensions = (".svg", ".png")
+
+    def __init__(self, rng, folder, restart, subfolder="charts"):
         self.rng = rng
-        self.folder = os.path.join(folder, "charts")
+        self.folder = os.path.join(folder, subfolder)
         os.makedirs(self.folder, exist_ok=True)
         self.restart = restart
         self.counts = {"charts opened": 0, "saves": 0, "main windows closed": 0}
@@ -153,10 +157,10 @@ class ChartEvents:
         """Answers an open save dialog through its accessible controls: a name typed in the
         scratch folder and its accept button, or "Cancel"; what it did, or None when no
         dialog is open. Input sent before may still close it meanwhile."""
-        if not windows(SAVE_DIALOG_TITLE):
+        if not windows(f"^{self.dialog_title}$"):
             return None
         for _ in range(3):
-            dialog = save_dialog(program)
+            dialog = save_dialog(program, self.dialog_title)
             if dialog is None:
                 return None
             try:
@@ -171,7 +175,7 @@ class ChartEvents:
             press(child(dialog, pyatspi.ROLE_PUSH_BUTTON, "Cancel"))
             what = "cancelled"
         else:
-            name = self.rng.choice(SAVE_NAMES)
+            name = self.rng.choice(self.save_names)
             what = f"saved as {name}"
             self.counts["saves"] += 1
             # Random input may have chosen a folder in the dialog, whose accept button then
@@ -182,21 +186,21 @@ class ChartEvents:
                     .setTextContents(os.path.join(self.folder, name))
                 press(child(dialog, pyatspi.ROLE_PUSH_BUTTON, ("Save", "Open")))
                 try:
-                    wait_for("the save dialog to close", lambda: save_dialog(program) is None,
-                             patience=2)
+                    wait_for("the save dialog to close",
+                             lambda: save_dialog(program, self.dialog_title) is None, patience=2)
                     return what
                 except Failure:
                     pass
             press(child(dialog, pyatspi.ROLE_PUSH_BUTTON, "Cancel"))
             what += ", then cancelled"
-        wait_for("the save dialog to close", lambda: save_dialog(program) is None)
+        wait_for("the save dialog to close", lambda: save_dialog(program, self.dialog_title) is None)
         return what
 
     def check_folder(self):
         """Only whole pictures are left in the folder: a save writes a temporary file
         beside its target and renames it, or removes it when the save fails."""
         for name in os.listdir(self.folder):
-            if not name.lower().endswith((".svg", ".png")):
+            if not name.lower().endswith(self.saved_extensions):
                 raise Failure(f"a stray file in the save folder: {name}")
 
     def close_main(self, program):
