@@ -115,6 +115,47 @@ bool ReachOverlaidAt(int x, int y) {
     return !(x >= panel.left && x < panel.left + panel.width && y < panel.top + panel.height);
 }
 
+std::optional<Rgb> ReachOverlayColour(const ReachMap& map, const ReachScale& scale, int x, int y) {
+    if (!ReachOverlaidAt(x, y)) return std::nullopt;
+    if (OnContour(map, scale, x, y)) return kContourColour;
+    const ReachValue& v = map.At(x, y);
+    switch (v.state) {
+        case ReachState::Valued: return scale.ColourOf(v.value);
+        // Bicycle trips hatched, so they read apart from the classes' greys-free colours.
+        case ReachState::Bicycle: return (x + y) % 6 < 2 ? kFailedColour : kBicycleColour;
+        case ReachState::Failed: return kFailedColour;
+        case ReachState::NotValued: return kNotValuedColour;
+    }
+    return kFailedColour;
+}
+
+std::vector<ReachLegendEntry> ReachLegend(const ReachScale& scale) {
+    const ReachMeasureInfo& info = InfoOf(scale.measure);
+    std::vector<ReachLegendEntry> legend;
+    const auto bound = [&](std::size_t k) { return scale.Label(scale.bounds[k]); };
+    for (std::size_t k = scale.colours.size(); k-- > 0;) {
+        std::string text;
+        if (scale.bounds.empty()) {
+            text = "every value";
+        } else if (k == 0) {
+            text = "below " + bound(0);
+        } else if (k == scale.bounds.size()) {
+            text = bound(k - 1) + " and above";
+        } else {
+            text = bound(k - 1) + " to below " + bound(k);
+        }
+        legend.push_back({scale.colours[k], text + " " + std::string(info.unit)});
+    }
+    legend.push_back({kBicycleColour, kBicycleLegend});
+    legend.push_back({kFailedColour, kFailedLegend});
+    if (info.tenths) legend.push_back({kNotValuedColour, kNotValuedLegend});
+    legend.push_back({kContourColour,
+                      "contour every " + scale.Label(scale.step) + " " + std::string(info.unit),
+                      true});
+    legend.push_back({kOriginGreen, "origin"});
+    return legend;
+}
+
 bool OnContour(const ReachMap& map, const ReachScale& scale, int x, int y) {
     const ReachValue& here = map.At(x, y);
     if (here.state != ReachState::Valued) return false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,22 @@ inline constexpr const char* kNotValuedLegend = "not valued (the car uses no ene
 // Whether the colours cover a point of the picture: everywhere but the grey panel the
 // buttons stand on and the logo above it.
 bool ReachOverlaidAt(int x, int y);
+
+// The colour a point of the map is overlaid with, laid over the picture at kReachAlpha
+// (of 255) so that the map and its rail network show through; empty where the colours
+// leave the picture alone.
+inline constexpr int kReachAlpha = 150;
+std::optional<Rgb> ReachOverlayColour(const ReachMap& map, const ReachScale& scale, int x, int y);
+
+// One line of the legend: a colour (or the contour's line) and what it stands for.
+struct ReachLegendEntry {
+    Rgb colour;
+    std::string text;
+    bool line = false;  // drawn as a line (the contours), not a patch
+};
+// The legend, top to bottom: the classes from the highest, the points without a value, the
+// contours, the origin.
+std::vector<ReachLegendEntry> ReachLegend(const ReachScale& scale);
 
 // Whether a point lies on a contour: its class differs from its right or lower
 // neighbour's, both valued.
