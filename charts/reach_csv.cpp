@@ -61,12 +61,6 @@ void AppendRow(std::string& text, const trips::TripRow& row, ReachMeasure measur
 
 }  // namespace
 
-std::string TenthsText(std::int32_t tenths) {
-    const std::int64_t magnitude = tenths < 0 ? -std::int64_t{tenths} : tenths;
-    return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." +
-           std::to_string(magnitude % 10);
-}
-
 std::string ReachCsv(MapPoint origin, const AssumptionSet& assumptions, ReachMeasure measure,
                      int width, int height, int threads) {
     std::vector<std::string> rows(static_cast<std::size_t>(std::max(height, 0)));

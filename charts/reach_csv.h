@@ -14,7 +14,4 @@ namespace kel::charts {
 std::string ReachCsv(MapPoint origin, const AssumptionSet& assumptions, ReachMeasure measure,
                      int width, int height, int threads = 0);
 
-// A share's tenths of a percent as the CSV writes it: "30.1", "-0.5", "100.0".
-std::string TenthsText(std::int32_t tenths);
-
 }  // namespace kel::charts

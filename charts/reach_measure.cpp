@@ -73,6 +73,12 @@ std::string ReachTitle(MapPoint origin, ReachMeasure measure, const AssumptionSe
     return title + (changed.empty() ? ", default assumptions" : "; " + changed);
 }
 
+std::string TenthsText(std::int32_t tenths) {
+    const std::int64_t magnitude = tenths < 0 ? -std::int64_t{tenths} : tenths;
+    return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." +
+           std::to_string(magnitude % 10);
+}
+
 ReachValue MeasureOf(ReachMeasure measure, const TripOutcome& outcome) {
     if (outcome.failure) return {0, ReachState::Failed};
     if (!outcome.kind || *outcome.kind == TripKind::Bicycle) return {0, ReachState::Bicycle};

@@ -75,6 +75,9 @@ ReachMeasure ReachMeasureForField(OutputField field);
 // differs from its default.
 std::string ReachTitle(MapPoint origin, ReachMeasure measure, const AssumptionSet& assumptions);
 
+// A share's tenths of a percent as written out: "30.1", "-0.5", "100.0".
+std::string TenthsText(std::int32_t tenths);
+
 // The measure of one calculated trip.
 ReachValue MeasureOf(ReachMeasure measure, const TripOutcome& outcome);
 

@@ -156,6 +156,18 @@ std::vector<ReachLegendEntry> ReachLegend(const ReachScale& scale) {
     return legend;
 }
 
+std::string ReachValueText(const ReachValue& value, ReachMeasure measure) {
+    switch (value.state) {
+        case ReachState::Bicycle: return kBicycleLegend;
+        case ReachState::Failed: return kFailedLegend;
+        case ReachState::NotValued: return kNotValuedLegend;
+        case ReachState::Valued: break;
+    }
+    const ReachMeasureInfo& info = InfoOf(measure);
+    const std::string number = info.tenths ? TenthsText(value.value) : std::to_string(value.value);
+    return number + " " + std::string(info.unit);
+}
+
 bool OnContour(const ReachMap& map, const ReachScale& scale, int x, int y) {
     const ReachValue& here = map.At(x, y);
     if (here.state != ReachState::Valued) return false;

@@ -63,6 +63,9 @@ struct ReachLegendEntry {
 // contours, the origin.
 std::vector<ReachLegendEntry> ReachLegend(const ReachScale& scale);
 
+// What a point holds, as a read-out says it: "12 min", "30.1 %", or why it has no value.
+std::string ReachValueText(const ReachValue& value, ReachMeasure measure);
+
 // Whether a point lies on a contour: its class differs from its right or lower
 // neighbour's, both valued.
 bool OnContour(const ReachMap& map, const ReachScale& scale, int x, int y);

@@ -60,19 +60,6 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString ValueText(const charts::ReachValue& value, charts::ReachMeasure measure) {
-    switch (value.state) {
-        case charts::ReachState::Bicycle: return QString::fromLatin1(charts::kBicycleLegend);
-        case charts::ReachState::Failed: return QString::fromLatin1(charts::kFailedLegend);
-        case charts::ReachState::NotValued: return QString::fromLatin1(charts::kNotValuedLegend);
-        case charts::ReachState::Valued: break;
-    }
-    const charts::ReachMeasureInfo& info = charts::InfoOf(measure);
-    const QString number =
-        info.tenths ? Text(charts::TenthsText(value.value)) : QString::number(value.value);
-    return number + QLatin1Char(' ') + Text(info.unit);
-}
-
 }  // namespace
 
 // One run of the map on its own thread: the rows done so far, a flag to stop it early,
@@ -202,7 +189,10 @@ void ReachWindow::ReadOut(std::optional<QPoint> point) {
         return;
     }
     readOut_->setText(
-        QStringLiteral("(%1, %2): %3").arg(x).arg(y).arg(ValueText(map_->At(x, y), map_->measure)));
+        QStringLiteral("(%1, %2): %3")
+            .arg(x)
+            .arg(y)
+            .arg(QString::fromStdString(charts::ReachValueText(map_->At(x, y), map_->measure))));
 }
 
 // Saved as PNG or, by the filter chosen or the name's extension, as CSV. The map saved is

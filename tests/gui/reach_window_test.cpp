@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "charts/reach_csv.h"
 #include "charts/reach_map.h"
 #include "charts/reach_measure.h"
 #include "gui_test_support.h"
