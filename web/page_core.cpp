@@ -5,13 +5,17 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <exception>
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "charts/chart_subject.h"
 #include "charts/chart_svg.h"
+#include "charts/reach_map.h"
+#include "charts/reach_scale.h"
 #include "charts/sensitivity_chart.h"
 #include "charts/trip_sweep.h"
 #include "core/route_table.h"
@@ -335,6 +339,116 @@ val ChartSvgOf(int row, int ox, int oy, int dx, int dy, val texts, int width, in
     return answer;
 }
 
+// --- The reach map -------------------------------------------------------------------------
+
+charts::ReachMeasure MeasureNumbered(int measure) {
+    if (measure < 0 || measure >= static_cast<int>(charts::kReachMeasures.size()))
+        throw std::out_of_range("no such reach measure");
+    return static_cast<charts::ReachMeasure>(measure);
+}
+
+// For a worker: the measure at every point of some rows, as pairs of 32-bit integers
+// (value, state), row by row.
+val ReachRows(int ox, int oy, int measure, val texts, int firstRow, int rowCount) {
+    if (firstRow < 0 || rowCount < 0 || firstRow + rowCount > kPictureHeight)
+        throw std::out_of_range("rows outside the map");
+    std::vector<charts::ReachValue> values(static_cast<std::size_t>(rowCount) * kPictureWidth);
+    charts::ComputeReachRows(MapPoint{ox, oy}, AssumptionsOf(texts), MeasureNumbered(measure),
+                             kPictureWidth, firstRow, rowCount, values.data());
+    std::vector<std::int32_t> pairs;
+    pairs.reserve(values.size() * 2);
+    for (const charts::ReachValue& v : values) {
+        pairs.push_back(v.value);
+        pairs.push_back(static_cast<std::int32_t>(v.state));
+    }
+    return val::global("Int32Array")
+        .new_(emscripten::typed_memory_view(pairs.size(), pairs.data()));
+}
+
+// The page's reach map as its rows arrive from the workers: drawn as an overlay in the
+// colours of the values so far, with its legend and read-out.
+class PageReach {
+public:
+    PageReach(int ox, int oy, int measure) {
+        map_.origin = MapPoint{ox, oy};
+        map_.measure = MeasureNumbered(measure);
+        map_.width = kPictureWidth;
+        map_.height = kPictureHeight;
+        map_.values.assign(static_cast<std::size_t>(kPictureWidth) * kPictureHeight,
+                           charts::ReachValue{0, charts::ReachState::Failed});
+    }
+
+    void SetRows(int firstRow, val pairs) {
+        const std::vector<std::int32_t> numbers =
+            emscripten::convertJSArrayToNumberVector<std::int32_t>(pairs);
+        const std::size_t first = static_cast<std::size_t>(firstRow) * kPictureWidth;
+        for (std::size_t k = 0; k + 1 < numbers.size() && first + k / 2 < map_.values.size();
+             k += 2) {
+            map_.values[first + k / 2] = {numbers[k],
+                                          static_cast<charts::ReachState>(numbers[k + 1] & 3)};
+        }
+        scale_.reset();
+    }
+
+    // The overlay's pixels (red, green, blue, alpha) for some rows.
+    val Render(int firstRow, int rowCount) {
+        if (!scale_) scale_ = charts::ScaleFor(map_);
+        firstRow = std::clamp(firstRow, 0, kPictureHeight);
+        rowCount = std::clamp(rowCount, 0, kPictureHeight - firstRow);
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rowCount) * kPictureWidth * 4);
+        std::size_t k = 0;
+        for (int y = firstRow; y < firstRow + rowCount; ++y) {
+            for (int x = 0; x < kPictureWidth; ++x, k += 4) {
+                const std::optional<Rgb> colour = charts::ReachOverlayColour(map_, *scale_, x, y);
+                if (!colour) continue;
+                pixels[k] = colour->r;
+                pixels[k + 1] = colour->g;
+                pixels[k + 2] = colour->b;
+                pixels[k + 3] = charts::kReachAlpha;
+            }
+        }
+        return val::global("Uint8ClampedArray")
+            .new_(emscripten::typed_memory_view(pixels.size(), pixels.data()));
+    }
+
+    val Legend() {
+        if (!scale_) scale_ = charts::ScaleFor(map_);
+        val list = val::array();
+        for (const charts::ReachLegendEntry& entry : charts::ReachLegend(*scale_)) {
+            val object = val::object();
+            object.set("colour", HexColour(entry.colour));
+            object.set("text", entry.text);
+            object.set("line", entry.line);
+            list.call<void>("push", object);
+        }
+        return list;
+    }
+
+    std::string Title(val texts) {
+        return charts::ReachTitle(map_.origin, map_.measure, AssumptionsOf(texts));
+    }
+
+    std::string ValueText(int x, int y) {
+        if (x < 0 || y < 0 || x >= map_.width || y >= map_.height) return {};
+        return charts::ReachValueText(map_.At(x, y), map_.measure);
+    }
+
+private:
+    charts::ReachMap map_;
+    std::optional<charts::ReachScale> scale_;
+};
+
+val ReachMeasures() {
+    val list = val::array();
+    for (const charts::ReachMeasureInfo& info : charts::kReachMeasures) {
+        val object = val::object();
+        object.set("name", Text(info.name));
+        object.set("title", Text(info.title));
+        list.call<void>("push", object);
+    }
+    return list;
+}
+
 void Start() { FillNetworkTables(); }
 
 }  // namespace
@@ -357,6 +471,15 @@ EMSCRIPTEN_BINDINGS(kel_core) {
     emscripten::function("chartable", &ChartableKind);
     emscripten::function("earlierTripNotice", &EarlierTripNoticeFor);
     emscripten::function("chartSvg", &ChartSvgOf);
+    emscripten::function("reachRows", &ReachRows);
+    emscripten::function("reachMeasures", &ReachMeasures);
+    emscripten::class_<PageReach>("PageReach")
+        .constructor<int, int, int>()
+        .function("setRows", &PageReach::SetRows)
+        .function("render", &PageReach::Render)
+        .function("legend", &PageReach::Legend)
+        .function("title", &PageReach::Title)
+        .function("valueText", &PageReach::ValueText);
 }
 
 }  // namespace kel::web

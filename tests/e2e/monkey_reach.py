@@ -69,7 +69,7 @@ class ReachEvents(ChartEvents):
         """The reach window the bus knows, showing."""
         return pyatspi.findDescendant(program.application, lambda a: (
             a is not None and a.name.startswith("Reach map from ") and
-            a.getState().contains(pyatspi.STATE_SHOWING)), breadthFirst=True)
+            a.getState().contains(pyatspi.STATE_SHOWING)), breadth_first=True)
 
     def choose_measure(self, program, window):
         keys = self.rng.choice([["Down"], ["Up"], ["Down", "Down"], ["End"], ["Home"]])

@@ -98,7 +98,7 @@ async function randomEvent(page, random) {
     const button = random.pick(["left", "left", "left", "right", "middle"]);
     await page.mouse.click(random.int(viewport.width), random.int(viewport.height), { button, clickCount: 1 });
   } else if (roll < 55) {
-    const name = random.pick(["Show Route", "New O/D", "ASSUMPTIONS", "RETURN", "×", "OK", "Save SVG", "Save PNG"]);
+    const name = random.pick(["Show Route", "New O/D", "ASSUMPTIONS", "RETURN", "×", "OK", "Save SVG", "Save PNG", "Reach map"]);
     await clickWhereShown(page, `button`, random, name);
   } else if (roll < 75) {
     const key = random.pick(keys);

@@ -6,6 +6,7 @@ import { AssumptionsWindow } from "./assumptions_window.js";
 import { ChartWindows } from "./chart_windows.js";
 import { configureFailureBox } from "./failure_box.js";
 import { MainWindow } from "./main_window.js";
+import { ReachOverlay } from "./reach_overlay.js";
 
 async function loadPicture(url) {
   const image = new Image();
@@ -24,15 +25,19 @@ async function start() {
   const main = new MainWindow(core, layout, picture);
   const assumptions = new AssumptionsWindow(core, layout);
   const charts = new ChartWindows(core, layout, core.parameters(), () => assumptions.texts());
+  const reach = new ReachOverlay(core, layout, () => assumptions.texts());
   main.assumptionTexts = () => assumptions.texts();
+  main.on("pointerOverMap", (x, y) => reach.readOut(x, y));
   main.on("assumptionsAsked", () => assumptions.show());
   main.on("tripOnShowChanged", (shown) => {
     assumptions.followTrip(shown ? shown.kind : null);
     charts.followTrip(shown);
+    reach.followTrip(shown);
   });
   assumptions.on("returned", () => {
     main.refresh();
     charts.followAssumptions();
+    reach.followAssumptions();
   });
   assumptions.on("chartAsked", (row) => charts.open(row));
   assumptions.followTrip(null);

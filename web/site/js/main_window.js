@@ -9,7 +9,7 @@ export class MainWindow {
   constructor(core, layout, cleanPicture) {
     this.core = core;
     this.layout = layout;
-    this.listeners = { tripOnShowChanged: [], assumptionsAsked: [] };
+    this.listeners = { tripOnShowChanged: [], assumptionsAsked: [], pointerOverMap: [] };
     this.assumptionTexts = () => [];
     this.client = document.getElementById("Form1-client");
     this.map = new MapCanvas(document.getElementById("Image1"), cleanPicture);
@@ -147,6 +147,10 @@ export class MainWindow {
     });
     this.client.addEventListener("contextmenu", (event) => {
       if (onMap(event)) event.preventDefault();
+    });
+    canvas.addEventListener("pointermove", (event) => {
+      const { x, y } = this.map.pixelAt(event.clientX, event.clientY);
+      for (const listener of this.listeners.pointerOverMap) listener(x, y);
     });
     canvas.addEventListener("focus", () => this.crosshair.draw());
     canvas.addEventListener("keydown", (event) => this.mapKey(event));
