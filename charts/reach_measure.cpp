@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "charts/concat.h"
+
 namespace kel::charts {
 namespace {
 
@@ -61,22 +63,22 @@ ReachMeasure ReachMeasureForField(OutputField field) {
 
 std::string ReachTitle(MapPoint origin, ReachMeasure measure, const AssumptionSet& assumptions) {
     const ReachMeasureInfo& info = InfoOf(measure);
-    std::string title = std::string(info.title) + " [" + std::string(info.unit) + "] from (" +
-                        std::to_string(origin.x) + ", " + std::to_string(origin.y) + ")";
+    std::string title = Concat(info.title, " [", info.unit, "] from (", std::to_string(origin.x),
+                               ", ", std::to_string(origin.y), ")");
     const AssumptionSet defaults = AssumptionSet::Defaults();
     std::string changed;
     for (const ParameterInfo& parameter : Parameters) {
         if (assumptions[parameter.parameter] == defaults[parameter.parameter]) continue;
-        changed += (changed.empty() ? "" : ", ") + std::string(parameter.name) + "=" +
-                   std::to_string(assumptions[parameter.parameter]);
+        changed += Concat(changed.empty() ? "" : ", ", parameter.name, "=",
+                          std::to_string(assumptions[parameter.parameter]));
     }
-    return title + (changed.empty() ? ", default assumptions" : "; " + changed);
+    return changed.empty() ? Concat(title, ", default assumptions") : Concat(title, "; ", changed);
 }
 
 std::string TenthsText(std::int32_t tenths) {
     const std::int64_t magnitude = tenths < 0 ? -std::int64_t{tenths} : tenths;
-    return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." +
-           std::to_string(magnitude % 10);
+    return Concat(tenths < 0 ? "-" : "", std::to_string(magnitude / 10), ".",
+                  std::to_string(magnitude % 10));
 }
 
 ReachValue MeasureOf(ReachMeasure measure, const TripOutcome& outcome) {

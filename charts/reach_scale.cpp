@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "charts/concat.h"
 #include "frontend/window_layout.h"
 
 namespace kel::charts {
@@ -69,7 +70,7 @@ std::string ReachScale::Label(std::int64_t value) const {
     const std::int64_t magnitude = value < 0 ? -value : value;
     std::string text = value < 0 ? "-" : "";
     text += std::to_string(magnitude / 10);
-    if (magnitude % 10 != 0) text += "." + std::to_string(magnitude % 10);
+    if (magnitude % 10 != 0) text += Concat(".", std::to_string(magnitude % 10));
     return text;
 }
 
@@ -138,20 +139,19 @@ std::vector<ReachLegendEntry> ReachLegend(const ReachScale& scale) {
         if (scale.bounds.empty()) {
             text = "every value";
         } else if (k == 0) {
-            text = "below " + bound(0);
+            text = Concat("below ", bound(0));
         } else if (k == scale.bounds.size()) {
-            text = bound(k - 1) + " and above";
+            text = Concat(bound(k - 1), " and above");
         } else {
-            text = bound(k - 1) + " to below " + bound(k);
+            text = Concat(bound(k - 1), " to below ", bound(k));
         }
-        legend.push_back({scale.colours[k], text + " " + std::string(info.unit)});
+        legend.push_back({scale.colours[k], Concat(text, " ", info.unit)});
     }
     legend.push_back({kBicycleColour, kBicycleLegend});
     legend.push_back({kFailedColour, kFailedLegend});
     if (info.tenths) legend.push_back({kNotValuedColour, kNotValuedLegend});
-    legend.push_back({kContourColour,
-                      "contour every " + scale.Label(scale.step) + " " + std::string(info.unit),
-                      true});
+    legend.push_back(
+        {kContourColour, Concat("contour every ", scale.Label(scale.step), " ", info.unit), true});
     legend.push_back({kOriginGreen, "origin"});
     return legend;
 }
@@ -165,7 +165,7 @@ std::string ReachValueText(const ReachValue& value, ReachMeasure measure) {
     }
     const ReachMeasureInfo& info = InfoOf(measure);
     const std::string number = info.tenths ? TenthsText(value.value) : std::to_string(value.value);
-    return number + " " + std::string(info.unit);
+    return Concat(number, " ", info.unit);
 }
 
 bool OnContour(const ReachMap& map, const ReachScale& scale, int x, int y) {

@@ -10,5 +10,8 @@ for build in "${builds[@]}"; do
   echo "== $build"
   "$build/bench/kel_benchmarks" --benchmark_counters_tabular=true \
     --benchmark_out="$results/$(basename "$build").json" --benchmark_out_format=json
+  if [ -x "$build/bench/reach_picture_benchmarks" ]; then
+    "$build/bench/reach_picture_benchmarks"
+  fi
 done
 python3 "$(dirname "$0")/summarise-trip-cost.py" "$results"/*.json
