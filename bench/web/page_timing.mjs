@@ -95,5 +95,23 @@ const report = (name, list) => {
 report("press to marker drawn", timings.pointerdown);
 // Every other click is "New O/D"; the Show Route clicks are the odd ones.
 report("Show Route to route and figures drawn", timings.click.filter((_, k) => k % 2 === 1));
+// The reach map of the whole picture, computed by the page's web workers: from the switch
+// pressed to the last row drawn, for a trip's origin and then again after a new trip.
+const reachTimes = [];
+for (let k = 0; k < 3; k += 1) {
+  const reachPage = await browser.newPage({ viewport: { width: 1000, height: 900 } });
+  await reachPage.goto(server.url);
+  await reachPage.waitForSelector("html[data-ready=true]");
+  await pressPicturePixel(reachPage, 160, 690);
+  await pressPicturePixel(reachPage, 470, 160);
+  await reachPage.getByRole("button", { name: "Show Route" }).click();
+  const started = Date.now();
+  await reachPage.getByRole("button", { name: "Reach map" }).click();
+  await reachPage.waitForSelector("html[data-reach-done]", { timeout: 60000 });
+  reachTimes.push(Date.now() - started);
+  await reachPage.close();
+}
+const workers = await page.evaluate(() => Math.min(navigator.hardwareConcurrency || 2, 8));
+console.log(`reach map of all ${915 * 730} points: median ${median(reachTimes)} ms of ${reachTimes.length} (${reachTimes.join(", ")}) on ${workers} web workers`);
 await browser.close();
 server.close();

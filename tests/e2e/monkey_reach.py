@@ -84,6 +84,9 @@ class ReachEvents(ChartEvents):
         if button is None:
             return "no Save button on the bus"
         try:
+            # Save is offered once the map is computed.
+            wait_for("the map computed", lambda: button.getState().contains(pyatspi.STATE_SENSITIVE),
+                     patience=20)
             press(button)
             wait_for("the save dialog", lambda: windows(f"^{self.dialog_title}$"), patience=3)
         except Failure:
