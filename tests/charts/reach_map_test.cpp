@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "charts/reach_scale.h"
 #include "core/junction_network.h"
 
@@ -79,6 +81,27 @@ TEST(ReachScaleTest, GainsGetRoundClassesSymmetricAboutZero) {
     EXPECT_EQ(scale.ClassOf(38), 7);
     EXPECT_EQ(scale.ColourOf(38), scale.colours.back());
     EXPECT_NE(scale.ColourOf(-1), scale.ColourOf(0));  // the sign shows at once
+}
+
+TEST(ReachScaleTest, TheLegendShowsEachClassWithTheColourItsValuesGet) {
+    const ReachScale scale = ScaleFor(MapOf(ReachMeasure::KelMinutesSaved, {-7, 0, 3, 38}));
+    const std::vector<ReachLegendEntry> legend = ReachLegend(scale);
+    struct Case {
+        std::int32_t value;
+        const char* text;
+    };
+    const Case cases[] = {{38, "30 and above min"},
+                          {3, "0 to below 10 min"},
+                          {0, "0 to below 10 min"},
+                          {-7, "-10 to below 0 min"},
+                          {-31, "below -30 min"}};
+    for (const Case& c : cases) {
+        const auto entry =
+            std::find_if(legend.begin(), legend.end(),
+                         [&](const ReachLegendEntry& e) { return e.text == c.text; });
+        ASSERT_NE(entry, legend.end()) << c.text;
+        EXPECT_EQ(entry->colour, scale.ColourOf(c.value)) << c.value;
+    }
 }
 
 TEST(ReachScaleTest, SharesGetWholePercentClassesOverTheirRange) {
