@@ -556,5 +556,107 @@ TEST(KelTripsRunTest, VersionNamesTheProgramAndEndsTheReading) {
     EXPECT_EQ(run.out.find('\n'), run.out.size() - 1);
 }
 
+// A zone file in the test's temporary folder, removed with the object.
+class ZoneFile {
+public:
+    explicit ZoneFile(const std::string& text)
+        : path_(testing::TempDir() + "kel_trips_zones_" + std::to_string(++count_) + ".csv") {
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~ZoneFile() { std::remove(path_.c_str()); }
+    const std::string& Path() const { return path_; }
+
+private:
+    static inline int count_ = 0;
+    std::string path_;
+};
+
+TEST(KelTripsMatrixTest, EveryOrderedPairAsTheBatchRowsOfTheSamePairs) {
+    // A junction's point, the same point twice under two ids, a bicycle pair, a far corner.
+    const ZoneFile zones(
+        "id,x,y\r\nNorth,100,200\nSouth yard,500,400\nTwin,300,300\n"
+        "Twin 2,300,300\nNear,302,301\n\nCorner,903,721\n");
+    const std::vector<std::pair<std::string, std::string>> points = {
+        {"North", "100 200"},  {"South yard", "500 400"}, {"Twin", "300 300"},
+        {"Twin 2", "300 300"}, {"Near", "302 301"},       {"Corner", "903 721"}};
+    std::string trips;
+    std::vector<std::string> ids;
+    for (const auto& [origin, from] : points) {
+        for (const auto& [destination, to] : points) {
+            if (origin == destination) continue;
+            trips += from + " " + to + "\n";
+            ids.push_back(origin + "," + destination + ",");
+        }
+    }
+    for (const bool json : {false, true}) {
+        std::vector<std::string> args = {"--set", "RailSpeed=60", "--jobs", "1"};
+        if (json) args.push_back("--json");
+        const RunResult batch = RunWith(args, trips);
+        std::vector<std::string> expected = Lines(batch.out);
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            std::string& line = expected[k + (json ? 0 : 1)];
+            if (json) {
+                const std::size_t comma = ids[k].find(',');
+                line = "{\"origin\":\"" + ids[k].substr(0, comma) + "\",\"destination\":\"" +
+                       ids[k].substr(comma + 1, ids[k].size() - comma - 2) + "\"," + line.substr(1);
+            } else {
+                line = ids[k] + line;
+            }
+        }
+        if (!json) expected[0] = "origin,destination," + expected[0];
+        for (const char* jobs : {"1", "3"}) {
+            std::vector<std::string> matrixArgs = {"--matrix",     zones.Path(), "--set",
+                                                   "RailSpeed=60", "--jobs",     jobs};
+            if (json) matrixArgs.push_back("--json");
+            const RunResult matrix = RunWith(matrixArgs, "");
+            EXPECT_EQ(matrix.status, 0);
+            EXPECT_EQ(matrix.err, "");
+            EXPECT_EQ(Lines(matrix.out), expected) << (json ? "JSON" : "CSV") << ", jobs " << jobs;
+        }
+    }
+}
+
+TEST(KelTripsMatrixTest, ASweepHeadsEachRowBeforeTheIds) {
+    const ZoneFile zones("id,x,y\nA,100,200\nB,500,400\n");
+    const RunResult matrix = RunWith({"--matrix", zones.Path(), "--sweep", "RailSpeed=60:61"}, "");
+    const std::vector<std::string> lines = Lines(matrix.out);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_TRUE(lines[0].starts_with("RailSpeed,origin,destination,ox,")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("60,A,B,100,200,500,400,")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("61,A,B,")) << lines[2];
+    EXPECT_TRUE(lines[4].starts_with("61,B,A,")) << lines[4];
+}
+
+TEST(KelTripsMatrixTest, BadZoneFilesStopBeforeAnyRowWithTheLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const std::string overlong = "id,x,y\nA,1,2\n" + std::string(5000, 'Z') + ",3,4\n";
+    const std::string longId = "id,x,y\n" + std::string(65, 'i') + ",1,2\n";
+    const Case cases[] = {
+        {"", "line 1: expected the header id,x,y"},
+        {"A,1,2\n", "line 1: expected the header id,x,y, got A,1,2"},
+        {"id,x,y\nA,1,2\nA,3,4\n", "line 3: the id 'A' is also on line 2"},
+        {"id,x,y\nA,1\n", "line 2: expected id,x,y: A,1"},
+        {"id,x,y\nA,1,2,3\n", "line 2: expected id,x,y: A,1,2,3"},
+        {"id,x,y\nA,one,2\n", "line 2: x is not an integer: one"},
+        {"id,x,y\nA,1,40000\n", "line 2: y is out of range 0 to 32767: 40000"},
+        {"id,x,y\nA,-1,2\n", "line 2: x is out of range 0 to 32767: -1"},
+        {"id,x,y\n,1,2\n", "line 2: the id is empty"},
+        {overlong.c_str(), "line 3: longer than 4096 bytes"},
+        {longId.c_str(), "line 2: the id is longer than 64 characters"},
+    };
+    for (const Case& c : cases) {
+        const ZoneFile zones(c.text);
+        const RunResult run = RunWith({"--matrix", zones.Path()}, "");
+        EXPECT_EQ(run.status, kExitUsageError) << c.error;
+        EXPECT_EQ(run.out, "") << c.error;
+        EXPECT_EQ(run.err, "kel-trips: zone file '" + zones.Path() + "', " + c.error + "\n");
+    }
+    EXPECT_EQ(RunWith({"--matrix", "/nonexistent/zones.csv"}, "").status, kExitUsageError);
+    EXPECT_EQ(RunWith({"--matrix", "z.csv", "trips.txt"}, "").status, kExitUsageError);
+}
+
 }  // namespace
 }  // namespace kel

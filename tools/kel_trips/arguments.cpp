@@ -17,6 +17,8 @@ constexpr std::string_view kJobsPrefix = "--jobs=";
 constexpr int kMaxJobs = 1024;
 constexpr std::string_view kSweepOption = "--sweep";
 constexpr std::string_view kSweepPrefix = "--sweep=";
+constexpr std::string_view kMatrixOption = "--matrix";
+constexpr std::string_view kMatrixPrefix = "--matrix=";
 
 std::string SettingError(const std::string& problem) {
     std::string names = DescribeParameters();
@@ -95,6 +97,11 @@ private:
             return ApplySweep(args_[next_++], options);
         } else if (arg.starts_with(kSweepPrefix)) {
             return ApplySweep(arg.substr(kSweepPrefix.size()), options);
+        } else if (arg == kMatrixOption) {
+            if (next_ == args_.size()) return "--matrix needs the zone file";
+            return ApplyMatrix(args_[next_++], options);
+        } else if (arg.starts_with(kMatrixPrefix)) {
+            return ApplyMatrix(arg.substr(kMatrixPrefix.size()), options);
         } else if (arg == kJobsOption) {
             if (next_ == args_.size()) return JobsError("");
             return ApplyJobs(args_[next_++], options);
@@ -122,6 +129,13 @@ private:
         return {};
     }
 
+    std::string ApplyMatrix(const std::string& path, Options& options) {
+        if (options.matrixPath) return "only one --matrix may be given";
+        if (inputGiven_) return "--matrix reads its zones, not an input file";
+        options.matrixPath = path;
+        return {};
+    }
+
     static std::string ApplySweep(const std::string& text, Options& options) {
         if (options.sweep) return "only one --sweep may be given";
         ParsedSweep parsed = ParseSweep(text);
@@ -134,6 +148,7 @@ private:
     }
 
     std::string ReadInput(const std::string& arg, Options& options) {
+        if (options.matrixPath) return "--matrix reads its zones, not an input file";
         if (inputGiven_) {
             return "only one input file may be given, got '" + EchoedText(options.inputPath) +
                    "' and '" + EchoedText(arg) + "'";

@@ -17,6 +17,8 @@ struct Options {
     int jobs = 0;  // threads that compute rows; 0 for one per processor core
     std::optional<Sweep> sweep;
     std::string inputPath;  // empty or "-" for standard input
+    // Every ordered pair of the zones in this file instead of trips read from the input.
+    std::optional<std::string> matrixPath;
     AssumptionSet assumptions = AssumptionSet::Defaults();
     std::vector<std::string> warnings;  // settings used although outside their range
 };

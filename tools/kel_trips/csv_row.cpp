@@ -79,11 +79,12 @@ private:
 
 }  // namespace
 
-std::string CsvHeader(std::string_view sweptName) {
+std::string CsvHeader(std::string_view sweptName, bool matrix) {
     std::string header;
     HeaderWriter writer(header);
     TripRow columns;
     columns.sweptName = sweptName;
+    columns.matrix = matrix;
     VisitColumns(columns, writer);
     header += '\n';
     return header;

@@ -9,8 +9,9 @@
 
 namespace kel::trips {
 
-// The header row with its line end; a sweep's parameter name heads it when given.
-std::string CsvHeader(std::string_view sweptName = {});
+// The header row with its line end; a sweep's parameter name heads it when given, then, in
+// a matrix run, origin and destination.
+std::string CsvHeader(std::string_view sweptName = {}, bool matrix = false);
 
 // One trip's row with its line end; absent values are empty fields.
 void AppendCsvRow(std::string& line, const TripRow& row);

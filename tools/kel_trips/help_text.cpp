@@ -31,6 +31,13 @@ Options:
                     10000 values), one row a value; the value heads each row in a
                     column named after the parameter. --set still sets the others
                     (a --set of the swept parameter itself is overridden).
+  --matrix ZONES    Compute every ordered pair of different zones instead of reading
+                    trips: ZONES is a CSV file with the header id,x,y and one zone a
+                    row (an id without a comma, up to 64 characters, each id once; x
+                    and y as the trip lines read them). Origins come in file order,
+                    for each the destinations in file order; each row begins with
+                    origin,destination (after the swept value in a sweep). A bad zone
+                    file is reported by line before any row is written (status 2).
   --jobs N          Compute rows on N threads (default: one per processor core). The
                     output is the same, row for row and byte for byte, for every N.
   -h, --help        Print this help and exit.

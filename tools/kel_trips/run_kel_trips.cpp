@@ -20,6 +20,7 @@
 #include "kel_trips/ordered_workers.h"
 #include "kel_trips/trip_line.h"
 #include "kel_trips/trip_row.h"
+#include "kel_trips/zone_file.h"
 
 namespace kel {
 namespace {
@@ -249,6 +250,119 @@ int ProcessTrips(std::istream& input, const std::string& inputName, const Option
     return status;
 }
 
+// --- A matrix run: every ordered pair of different zones ---------------------------------
+
+// Where the next pair is: origins in file order, for each origin the destinations in file
+// order, the origin itself left out.
+struct PairCursor {
+    std::size_t origin = 0, destination = 0;
+
+    bool Next(std::size_t zones, std::pair<std::size_t, std::size_t>& pair) {
+        while (origin < zones) {
+            if (destination == origin) ++destination;
+            if (destination < zones) {
+                pair = {origin, destination++};
+                return true;
+            }
+            ++origin;
+            destination = 0;
+        }
+        return false;
+    }
+};
+
+// Up to a batch of pairs, as (origin, destination) indexes in the batch's lines; false when
+// there are no more.
+bool FillPairs(PairCursor& cursor, std::size_t zones, LineBatch& batch) {
+    batch.lines.clear();
+    std::pair<std::size_t, std::size_t> pair;
+    while (batch.lines.size() < LineBatch::kLines) {
+        if (!cursor.Next(zones, pair)) return false;
+        batch.lines.push_back(pair);
+    }
+    return true;
+}
+
+void ComputePairs(LineBatch& batch, const std::vector<trips::Zone>& zones, const Options& options,
+                  const RunTerms& run) {
+    batch.rows.clear();
+    batch.failure = nullptr;
+    try {
+        const RowAppender appendRow = options.json ? trips::AppendJsonRow : trips::AppendCsvRow;
+        trips::TripRow row;
+        row.matrix = true;
+        for (const auto& [o, d] : batch.lines) {
+            const trips::Zone& origin = zones[o];
+            const trips::Zone& destination = zones[d];
+            row.originId = origin.id;
+            row.destinationId = destination.id;
+            for (std::size_t k = 0; k < run.terms.size(); ++k) {
+                CalculateTrip(origin.point, destination.point, run.terms[k], options.json,
+                              row.outcome);
+                if (!run.sweptName.empty()) {
+                    row.sweptName = run.sweptName;
+                    row.sweptValue = run.values[k];
+                }
+                appendRow(batch.rows, row);
+            }
+        }
+    } catch (...) {
+        batch.failure = std::current_exception();
+    }
+}
+
+// The rows of every pair, computed on `jobs` threads and written in order as they are
+// done: the same bytes for every number of jobs, and memory that does not grow with the
+// number of pairs.
+int ProcessMatrix(const std::vector<trips::Zone>& zones, const Options& options,
+                  std::ostream& out) {
+    const RunTerms run = TermsOf(options);
+    if (!options.json) out << trips::CsvHeader(run.sweptName, /*matrix=*/true);
+    const int jobs = JobsToUse(options);
+    trips::OrderedWorkers workers(
+        jobs, [&](LineBatch& batch) { ComputePairs(batch, zones, options, run); });
+    const std::size_t ahead = 2 * static_cast<std::size_t>(jobs);
+    std::vector<std::unique_ptr<LineBatch>> spare;
+    PairCursor cursor;
+    for (bool more = true; more || workers.InFlight() > 0;) {
+        if (more && workers.InFlight() < ahead) {
+            std::unique_ptr<LineBatch> batch;
+            if (spare.empty()) {
+                batch = std::make_unique<LineBatch>();
+            } else {
+                batch = std::move(spare.back());
+                spare.pop_back();
+            }
+            more = FillPairs(cursor, zones.size(), *batch);
+            workers.Submit(std::move(batch));
+            continue;
+        }
+        std::unique_ptr<LineBatch> batch = workers.NextDone();
+        if (batch->failure) std::rethrow_exception(batch->failure);
+        out.write(batch->rows.data(), static_cast<std::streamsize>(batch->rows.size()));
+        if (!out) return kExitWriteError;
+        spare.push_back(std::move(batch));
+    }
+    return kExitSuccess;
+}
+
+// Reads the zone file whole before any row is written: a bad file stops the run with
+// status 2 and the line it is on.
+int RunMatrix(const Options& options, std::ostream& out, std::ostream& err) {
+    const std::string name = "zone file '" + trips::EchoedText(*options.matrixPath) + "'";
+    std::ifstream file(*options.matrixPath);
+    if (!file) {
+        err << kProgram << "cannot open " << name << '\n';
+        return kExitUsageError;
+    }
+    const trips::ZoneFile zones = trips::ReadZones(file);
+    if (!zones.error.empty()) {
+        err << kProgram << name << ", " << zones.error << '\n';
+        return kExitUsageError;
+    }
+    return ProcessMatrix(zones.zones, options, out);
+}
+
 bool ReadsStandardInput(const Options& options) {
     return options.inputPath.empty() || options.inputPath == "-";
 }
@@ -272,6 +386,7 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
     for (const std::string& warning : options.warnings) {
         err << kProgram << "warning: " << warning << '\n';
     }
+    if (options.matrixPath) return RunMatrix(options, out, err);
     if (ReadsStandardInput(options)) return ProcessTrips(in, "standard input", options, out, err);
     std::ifstream file(options.inputPath);
     if (!file) {

@@ -34,6 +34,10 @@ void VisitColumns(const TripRow& row, Visitor& visitor) {
     const bool planned = outcome.Planned();
     const TripFigures figures = outcome.Figures();
     if (!row.sweptName.empty()) visitor.Number(row.sweptName, row.sweptValue);
+    if (row.matrix) {
+        visitor.Text("origin", row.originId);
+        visitor.Text("destination", row.destinationId);
+    }
     visitor.Number("ox", t.OriginPoint.x);
     visitor.Number("oy", t.OriginPoint.y);
     visitor.Number("dx", t.DestinationPoint.x);

@@ -62,23 +62,10 @@ SplitValues Split(std::string_view text) {
     }
 }
 
-// The coordinate a value stands for, or the problem with it. A sign is allowed either way
-// ("+5", "-0"), as in any decimal integer; a negative value is out of range.
 std::string ReadCoordinate(std::string_view text, std::size_t position, std::int32_t& value) {
-    std::int64_t number = 0;
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-') ++begin;
-    const auto [stop, error] = std::from_chars(begin, end, number);
-    if (stop != end || error == std::errc::invalid_argument) {
-        return ValueProblem(position, "is not an integer", text);
-    }
-    if (error == std::errc::result_out_of_range || number < 0 || number > kMaxCoordinate) {
-        return ValueProblem(position, "is out of range 0 to " + std::to_string(kMaxCoordinate),
-                            text);
-    }
-    value = static_cast<std::int32_t>(number);
-    return {};
+    const std::string_view problem = ParseCoordinate(text, value);
+    if (problem.empty()) return {};
+    return ValueProblem(position, problem, text);
 }
 
 using Coordinates = std::array<std::int32_t, kValuesPerTrip>;
@@ -134,6 +121,22 @@ bool ReadPlainTrip(std::string_view line, TripLine& trip) {
 }
 
 }  // namespace
+
+std::string_view ParseCoordinate(std::string_view text, std::int32_t& value) {
+    std::int64_t number = 0;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') ++begin;
+    const auto [stop, error] = std::from_chars(begin, end, number);
+    if (text.empty() || stop != end || error == std::errc::invalid_argument) {
+        return "is not an integer";
+    }
+    if (error == std::errc::result_out_of_range || number < 0 || number > kMaxCoordinate) {
+        return kCoordinateOutOfRange;
+    }
+    value = static_cast<std::int32_t>(number);
+    return {};
+}
 
 TripLine ParseTripLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);

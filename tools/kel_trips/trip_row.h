@@ -14,6 +14,9 @@ struct TripRow {
     // The swept parameter's name and its value for this row, in a sweep; name empty else.
     std::string_view sweptName;
     std::int32_t sweptValue = 0;
+    // In a matrix run, the ids of the origin and destination zones; empty otherwise.
+    std::string_view originId, destinationId;
+    bool matrix = false;
 };
 
 }  // namespace kel::trips
