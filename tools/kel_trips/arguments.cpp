@@ -86,6 +86,10 @@ private:
             options.version = true;
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--progress") {
+            options.progress = ProgressMode::On;
+        } else if (arg == "--no-progress") {
+            options.progress = ProgressMode::Off;
         } else if (arg == kSetOption) {
             if (next_ == args_.size()) return SettingError("--set needs Name=Value");
             return ApplySetting(args_[next_++], options.assumptions, options.warnings);

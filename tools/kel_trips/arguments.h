@@ -10,11 +10,16 @@
 
 namespace kel::trips {
 
+// Whether a long run shows its progress on standard error: when that is a terminal
+// (Auto), always (--progress) or never (--no-progress).
+enum class ProgressMode { Auto, On, Off };
+
 struct Options {
     bool help = false;
     bool version = false;
     bool json = false;
     int jobs = 0;  // threads that compute rows; 0 for one per processor core
+    ProgressMode progress = ProgressMode::Auto;
     std::optional<Sweep> sweep;
     std::string inputPath;  // empty or "-" for standard input
     // Every ordered pair of the zones in this file instead of trips read from the input.

@@ -40,6 +40,11 @@ Options:
                     file is reported by line before any row is written (status 2).
   --jobs N          Compute rows on N threads (default: one per processor core). The
                     output is the same, row for row and byte for byte, for every N.
+  --progress        Show the progress of a run that takes more than a second on
+                    standard error (the lines or pairs done, the rate, and where the
+                    total is known the share done and the time left), as it is shown
+                    by default when standard error is a terminal.
+  --no-progress     Never show it.
   -h, --help        Print this help and exit.
   --version         Print the program's name and version and exit.
   --                Treat every later argument as the input file.

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     kel::trips::FdOutputBuffer outputBuffer(STDOUT_FILENO);
     std::ostream out(&outputBuffer);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const int status = kel::RunKelTrips(args, std::cin, out, std::cerr);
+    const int status = kel::RunKelTrips(args, std::cin, out, std::cerr, isatty(STDERR_FILENO) == 1);
     // A reader that closed the pipe early (kel-trips ... | head) wanted no more rows:
     // end quietly, as other Unix tools do.
     const int cause = outputBuffer.Error();

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -18,6 +20,7 @@
 #include "kel_trips/json_row.h"
 #include "kel_trips/line_reader.h"
 #include "kel_trips/ordered_workers.h"
+#include "kel_trips/progress_line.h"
 #include "kel_trips/trip_line.h"
 #include "kel_trips/trip_row.h"
 #include "kel_trips/zone_file.h"
@@ -113,10 +116,27 @@ private:
     trips::TripRow row_;
 };
 
+// The progress of a run over input lines: the lines read, and for a file the share of its
+// bytes read.
+struct InputProgress {
+    trips::ProgressLine line;
+    std::istream& input;
+    std::optional<double> bytes;  // the input file's size, when known
+
+    void Update(std::size_t lines) {
+        std::optional<double> share;
+        if (bytes && *bytes > 0) {
+            const std::streamoff at = input.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+            if (at >= 0) share = std::min(1.0, static_cast<double>(at) / *bytes);
+        }
+        line.Update(lines, share);
+    }
+};
+
 // One line at a time. Rows are handed to the output in blocks of about 64 KiB (the output
 // itself writes in blocks of that size), a report as soon as its line is read.
 int ProcessOneByOne(trips::LineReader& lines, const Options& options, const RunTerms& run,
-                    std::ostream& out, std::ostream& err) {
+                    std::ostream& out, std::ostream& err, InputProgress& progress) {
     constexpr std::size_t kBlockBytes = 1 << 16;
     TripWriter writer(options, run);
     std::string rows;
@@ -139,10 +159,12 @@ int ProcessOneByOne(trips::LineReader& lines, const Options& options, const RunT
             status = kExitFailure;
         }
         if (!diagnostics.empty()) {
+            progress.line.Clear();
             err << diagnostics;
             diagnostics.clear();
         }
         if (rows.size() >= kBlockBytes && !writeRows()) return kExitWriteError;
+        if (lineNumber % 4096 == 0) progress.Update(lineNumber);
     }
     return writeRows() ? status : kExitWriteError;
 }
@@ -196,7 +218,7 @@ void ComputeBatch(LineBatch& batch, const Options& options, const RunTerms& run)
 // and writes the finished ones in input order, so the output is the same as one line at a
 // time.
 int ProcessInBatches(trips::LineReader& lines, const Options& options, const RunTerms& run,
-                     int jobs, std::ostream& out, std::ostream& err) {
+                     int jobs, std::ostream& out, std::ostream& err, InputProgress& progress) {
     trips::OrderedWorkers workers(jobs,
                                   [&](LineBatch& batch) { ComputeBatch(batch, options, run); });
     // Enough batches ahead to keep every worker busy while one is being written.
@@ -220,9 +242,13 @@ int ProcessInBatches(trips::LineReader& lines, const Options& options, const Run
         std::unique_ptr<LineBatch> batch = workers.NextDone();
         if (batch->failure) std::rethrow_exception(batch->failure);
         out.write(batch->rows.data(), static_cast<std::streamsize>(batch->rows.size()));
-        err << batch->diagnostics;
+        if (!batch->diagnostics.empty()) {
+            progress.line.Clear();
+            err << batch->diagnostics;
+        }
         if (batch->malformed) status = kExitFailure;
         if (!out) return kExitWriteError;
+        progress.Update(batch->firstLineNumber + batch->lines.size() - 1);
         spare.push_back(std::move(batch));
     }
     return status;
@@ -233,9 +259,11 @@ int JobsToUse(const Options& options) {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-// Reads every line, writing one row a trip; the exit status of the run.
+// Reads every line, writing one row a trip; the exit status of the run. bytes is the input
+// file's size, when known; progress the stream a long run shows its progress on, or null.
 int ProcessTrips(std::istream& input, const std::string& inputName, const Options& options,
-                 std::ostream& out, std::ostream& err) {
+                 std::ostream& out, std::ostream& err, std::ostream* progressStream,
+                 std::optional<double> bytes = std::nullopt) {
     // An input that opens but cannot be read at all (a directory) fails before the header.
     input.peek();
     if (input.bad()) return ReadError(inputName, err);
@@ -243,8 +271,11 @@ int ProcessTrips(std::istream& input, const std::string& inputName, const Option
     if (!options.json) out << trips::CsvHeader(run.sweptName);
     trips::LineReader lines(input);
     const int jobs = JobsToUse(options);
-    const int status = jobs == 1 ? ProcessOneByOne(lines, options, run, out, err)
-                                 : ProcessInBatches(lines, options, run, jobs, out, err);
+    InputProgress progress{trips::ProgressLine(progressStream, "lines", std::nullopt), input,
+                           bytes};
+    const int status = jobs == 1 ? ProcessOneByOne(lines, options, run, out, err, progress)
+                                 : ProcessInBatches(lines, options, run, jobs, out, err, progress);
+    progress.line.Clear();
     if (status == kExitWriteError) return status;
     if (lines.Failed()) return ReadError(inputName, err);
     return status;
@@ -314,8 +345,8 @@ void ComputePairs(LineBatch& batch, const std::vector<trips::Zone>& zones, const
 // The rows of every pair, computed on `jobs` threads and written in order as they are
 // done: the same bytes for every number of jobs, and memory that does not grow with the
 // number of pairs.
-int ProcessMatrix(const std::vector<trips::Zone>& zones, const Options& options,
-                  std::ostream& out) {
+int ProcessMatrix(const std::vector<trips::Zone>& zones, const Options& options, std::ostream& out,
+                  std::ostream* progressStream) {
     const RunTerms run = TermsOf(options);
     if (!options.json) out << trips::CsvHeader(run.sweptName, /*matrix=*/true);
     const int jobs = JobsToUse(options);
@@ -324,6 +355,9 @@ int ProcessMatrix(const std::vector<trips::Zone>& zones, const Options& options,
     const std::size_t ahead = 2 * static_cast<std::size_t>(jobs);
     std::vector<std::unique_ptr<LineBatch>> spare;
     PairCursor cursor;
+    const std::uint64_t count = zones.size();
+    trips::ProgressLine progress(progressStream, "pairs", count * (count > 0 ? count - 1 : 0));
+    std::uint64_t done = 0;
     for (bool more = true; more || workers.InFlight() > 0;) {
         if (more && workers.InFlight() < ahead) {
             std::unique_ptr<LineBatch> batch;
@@ -341,6 +375,8 @@ int ProcessMatrix(const std::vector<trips::Zone>& zones, const Options& options,
         if (batch->failure) std::rethrow_exception(batch->failure);
         out.write(batch->rows.data(), static_cast<std::streamsize>(batch->rows.size()));
         if (!out) return kExitWriteError;
+        done += batch->lines.size();
+        progress.Update(done);
         spare.push_back(std::move(batch));
     }
     return kExitSuccess;
@@ -348,7 +384,8 @@ int ProcessMatrix(const std::vector<trips::Zone>& zones, const Options& options,
 
 // Reads the zone file whole before any row is written: a bad file stops the run with
 // status 2 and the line it is on.
-int RunMatrix(const Options& options, std::ostream& out, std::ostream& err) {
+int RunMatrix(const Options& options, std::ostream& out, std::ostream& err,
+              std::ostream* progressStream) {
     const std::string name = "zone file '" + trips::EchoedText(*options.matrixPath) + "'";
     std::ifstream file(*options.matrixPath);
     if (!file) {
@@ -360,7 +397,7 @@ int RunMatrix(const Options& options, std::ostream& out, std::ostream& err) {
         err << kProgram << name << ", " << zones.error << '\n';
         return kExitUsageError;
     }
-    return ProcessMatrix(zones.zones, options, out);
+    return ProcessMatrix(zones.zones, options, out, progressStream);
 }
 
 bool ReadsStandardInput(const Options& options) {
@@ -368,7 +405,7 @@ bool ReadsStandardInput(const Options& options) {
 }
 
 int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-               std::ostream& err) {
+               std::ostream& err, bool errIsTerminal) {
     const trips::ParsedArguments parsed = trips::ParseArguments(args);
     if (!parsed.error.empty()) {
         err << kProgram << parsed.error << '\n';
@@ -386,23 +423,31 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
     for (const std::string& warning : options.warnings) {
         err << kProgram << "warning: " << warning << '\n';
     }
-    if (options.matrixPath) return RunMatrix(options, out, err);
-    if (ReadsStandardInput(options)) return ProcessTrips(in, "standard input", options, out, err);
+    const bool showProgress = options.progress == trips::ProgressMode::On ||
+                              (options.progress == trips::ProgressMode::Auto && errIsTerminal);
+    std::ostream* progress = showProgress ? &err : nullptr;
+    if (options.matrixPath) return RunMatrix(options, out, err, progress);
+    if (ReadsStandardInput(options)) {
+        return ProcessTrips(in, "standard input", options, out, err, progress);
+    }
     std::ifstream file(options.inputPath);
     if (!file) {
         err << kProgram << "cannot open input file '" << trips::EchoedText(options.inputPath)
             << "'\n";
         return kExitUsageError;
     }
-    return ProcessTrips(file, "input file '" + trips::EchoedText(options.inputPath) + "'", options,
-                        out, err);
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(options.inputPath, sizeError);
+    return ProcessTrips(
+        file, "input file '" + trips::EchoedText(options.inputPath) + "'", options, out, err,
+        progress, sizeError ? std::nullopt : std::optional<double>(static_cast<double>(size)));
 }
 
 }  // namespace
 
 int RunKelTrips(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                std::ostream& err) {
-    const int status = RunCommand(args, in, out, err);
+                std::ostream& err, bool errIsTerminal) {
+    const int status = RunCommand(args, in, out, err, errIsTerminal);
     out.flush();
     return out ? status : kExitWriteError;
 }
