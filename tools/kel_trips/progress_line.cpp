@@ -10,10 +10,13 @@ constexpr auto kRedrawEvery = std::chrono::milliseconds(250);
 
 // 1234567 → "1,234,567".
 std::string Grouped(std::uint64_t number) {
-    std::string digits = std::to_string(number);
-    for (int k = static_cast<int>(digits.size()) - 3; k > 0; k -= 3)
-        digits.insert(static_cast<std::size_t>(k), ",");
-    return digits;
+    const std::string digits = std::to_string(number);
+    std::string grouped;
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        if (k > 0 && (digits.size() - k) % 3 == 0) grouped.push_back(',');
+        grouped.push_back(digits[k]);
+    }
+    return grouped;
 }
 
 std::string Duration(double seconds) {
@@ -48,17 +51,18 @@ std::string ProgressLine::Text(std::uint64_t done, std::optional<std::uint64_t> 
                                std::optional<double> share, double seconds,
                                const std::string& unit) {
     std::string text = Grouped(done);
-    if (total) text += " of " + Grouped(*total);
-    text += " " + unit;
+    if (total) text.append(" of ").append(Grouped(*total));
+    text.append(" ").append(unit);
     if (total && *total > 0) share = static_cast<double>(done) / static_cast<double>(*total);
     if (share) {
         char percent[16];
         std::snprintf(percent, sizeof percent, " (%.0f %%)", *share * 100);
         text += percent;
     }
-    if (seconds > 0) text += ", " + Rate(static_cast<double>(done) / seconds);
-    if (share && *share > 0 && *share < 1)
-        text += ", " + Duration(seconds * (1 - *share) / *share) + " left";
+    if (seconds > 0) text.append(", ").append(Rate(static_cast<double>(done) / seconds));
+    if (share && *share > 0 && *share < 1) {
+        text.append(", ").append(Duration(seconds * (1 - *share) / *share)).append(" left");
+    }
     return text;
 }
 
