@@ -10,8 +10,8 @@
 
 #include "client_area.h"
 #include "fonts.h"
-#include "layout_qt.h"
 #include "frontend/assumption_notes.h"
+#include "layout_qt.h"
 #include "press_taking_controls.h"
 #include "sensitivity_chart_opener.h"
 #include "toolkit/failure_report.h"
