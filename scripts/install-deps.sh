@@ -25,6 +25,8 @@ packages=(
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi python3-xlib
   # the web page: the core compiled to WebAssembly, and the browser its tests drive
   emscripten chromium
+  # the Python module: pybind11 and NumPy to build it, pandas and pytest for its tests
+  pybind11-dev python3-dev python3-numpy python3-pandas python3-pytest
 )
 # The web page's tests take their modules from npm. This kind of machine has its own
 # Node.js with its npm, and Debian's npm cannot be installed beside it: Debian's Node.js
