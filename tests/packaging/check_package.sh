@@ -85,6 +85,13 @@ done
 
 # Qt SVG stays out of every start: only the SVG module links it.
 readelf -d "$root/usr/bin/KELCPHproj" | grep -q 'libQt6Svg' && fail "KELCPHproj links Qt SVG"
+# The unpacked Python module imports with Debian's python3 and computes the same rail trip.
+module_row=$(PYTHONPATH="$root/usr/lib/python3/dist-packages" /usr/bin/python3 -B -c '
+import kelnet
+r = kelnet.trips([160], [690], [470], [160])
+print(r["kind"][0], r["car_min"][0], r["kel_min"][0], r["kel_ml"][0])') ||
+  fail "the unpacked Python module does not import"
+[ "$module_row" = "Rail 65 34 722" ] || fail "unpacked Python module gave: $module_row"
 # The unpacked kel-trips computes the sample rail trip, and its manual page reads.
 row=$(printf '160 690 470 160\n' | "$root/usr/bin/kel-trips" | tail -1)
 [ "$row" = "160,690,470,160,1,54,010203040506141829364354,Rail,42796,1465,1154,3143,47308,65,34,29,39,2846,722,347," ] ||
