@@ -84,47 +84,79 @@ Trips TripsOf(const Coordinates& ox, const Coordinates& oy, const Coordinates& d
 // The few distinct texts of a column (kinds, failure messages, routes), each kept once: a
 // row holds its text's number. Threads look texts up in a copy of their own first, so the
 // shared list is locked only for a text a thread has not met yet.
+// What one thread has met of a column's texts; the text of the row before is tried first,
+// as neighbouring rows mostly share their kind and (no) failure.
+struct SeenTexts {
+    std::map<std::string, std::uint32_t, std::less<>> codes;
+    std::string last;
+    std::uint32_t lastCode = 0;
+    bool any = false;
+};
+
 class TextCodes {
 public:
-    std::uint32_t CodeOf(std::string_view text,
-                         std::map<std::string, std::uint32_t, std::less<>>& seen) {
-        if (const auto known = seen.find(text); known != seen.end()) return known->second;
-        const std::lock_guard<std::mutex> lock(mutex_);
-        auto [entry, added] =
-            codes_.try_emplace(std::string(text), static_cast<std::uint32_t>(texts_.size()));
-        if (added) texts_.emplace_back(text);
-        seen.emplace(std::string(text), entry->second);
-        return entry->second;
+    std::uint32_t CodeOf(std::string_view text, SeenTexts& seen) {
+        if (seen.any && seen.last == text) return seen.lastCode;
+        std::uint32_t code = 0;
+        if (const auto known = seen.codes.find(text); known != seen.codes.end()) {
+            code = known->second;
+        } else {
+            code = Shared(text);
+            seen.codes.emplace(std::string(text), code);
+        }
+        seen.last.assign(text);
+        seen.lastCode = code;
+        seen.any = true;
+        return code;
     }
     const std::vector<std::string>& Texts() const { return texts_; }
 
 private:
+    std::uint32_t Shared(std::string_view text) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        auto [entry, added] =
+            codes_.try_emplace(std::string(text), static_cast<std::uint32_t>(texts_.size()));
+        if (added) texts_.emplace_back(text);
+        return entry->second;
+    }
+
     std::mutex mutex_;
     std::map<std::string, std::uint32_t, std::less<>> codes_;
     std::vector<std::string> texts_;
 };
 
 // The columns of the table, filled row by row from any thread: each row has its place.
+// The arrays are NumPy's own, made while the interpreter's lock is held; the threads write
+// into their memory through the pointers, and the arrays go to Python as they are.
 struct Table {
     std::vector<std::string> numberNames, textNames;
-    std::vector<std::vector<std::int64_t>> numbers;
-    std::vector<std::vector<std::uint8_t>> missing;
-    std::vector<std::vector<std::uint32_t>> textCodes;
+    std::vector<py::array_t<std::int64_t>> numberArrays;
+    std::vector<py::array_t<bool>> missingArrays;
+    std::vector<py::array_t<std::uint32_t>> codeArrays;
+    std::vector<std::int64_t*> numbers;
+    std::vector<bool*> missing;
+    std::vector<std::uint32_t*> textCodes;
     std::vector<std::unique_ptr<TextCodes>> texts;
     bool withRoute = false;
 
     void Resize(std::size_t rows) {
-        numbers.assign(numberNames.size(), std::vector<std::int64_t>(rows));
-        missing.assign(numberNames.size(), std::vector<std::uint8_t>(rows));
-        textCodes.assign(textNames.size(), std::vector<std::uint32_t>(rows));
-        texts.clear();
-        for (std::size_t k = 0; k < textNames.size(); ++k)
+        const auto size = static_cast<py::ssize_t>(rows);
+        for (std::size_t k = 0; k < numberNames.size(); ++k) {
+            numberArrays.emplace_back(size);
+            missingArrays.emplace_back(size);
+            numbers.push_back(numberArrays.back().mutable_data());
+            missing.push_back(missingArrays.back().mutable_data());
+        }
+        for (std::size_t k = 0; k < textNames.size(); ++k) {
+            codeArrays.emplace_back(size);
+            textCodes.push_back(codeArrays.back().mutable_data());
             texts.push_back(std::make_unique<TextCodes>());
+        }
     }
 };
 
 // What one thread has met of each text column.
-using SeenTexts = std::vector<std::map<std::string, std::uint32_t, std::less<>>>;
+using SeenColumns = std::vector<SeenTexts>;
 
 // Learns the column names from an empty row.
 struct NameVisitor {
@@ -140,12 +172,12 @@ struct NameVisitor {
 
 struct RowVisitor {
     Table& table;
-    SeenTexts& seen;
+    SeenColumns& seen;
     std::size_t row;
     std::size_t number = 0, text = 0;
     void Number(std::string_view, std::optional<std::int64_t> value) {
         table.numbers[number][row] = value.value_or(0);
-        table.missing[number][row] = value.has_value() ? 0 : 1;
+        table.missing[number][row] = !value.has_value();
         ++number;
     }
     void Text(std::string_view name, std::optional<std::string_view> value) {
@@ -185,7 +217,7 @@ void Compute(const Trips& trips, const AssumptionSet& assumptions,
     constexpr std::size_t kChunk = 4096;
     auto work = [&] {
         trips::TripRow row;
-        SeenTexts seen(table.textNames.size());
+        SeenColumns seen(table.textNames.size());
         if (sweep) row.sweptName = sweep->name;
         for (std::size_t start = next.fetch_add(kChunk); start < trips.origins.size() && !cancel;
              start = next.fetch_add(kChunk)) {
@@ -224,20 +256,13 @@ void Compute(const Trips& trips, const AssumptionSet& assumptions,
 py::dict Columns(const Table& table) {
     py::dict columns;
     for (std::size_t c = 0; c < table.numberNames.size(); ++c) {
-        py::array_t<std::int64_t> values(static_cast<py::ssize_t>(table.numbers[c].size()),
-                                         table.numbers[c].data());
-        py::array_t<bool> mask(static_cast<py::ssize_t>(table.missing[c].size()));
-        auto m = mask.mutable_unchecked<1>();
-        for (std::size_t k = 0; k < table.missing[c].size(); ++k)
-            m(static_cast<py::ssize_t>(k)) = table.missing[c][k] != 0;
-        columns[py::str(table.numberNames[c])] = py::make_tuple(values, mask);
+        columns[py::str(table.numberNames[c])] =
+            py::make_tuple(table.numberArrays[c], table.missingArrays[c]);
     }
     // A text column as its codes and the texts they stand for.
     for (std::size_t c = 0; c < table.textNames.size(); ++c) {
-        py::array_t<std::uint32_t> codes(static_cast<py::ssize_t>(table.textCodes[c].size()),
-                                         table.textCodes[c].data());
         columns[py::str(table.textNames[c])] =
-            py::make_tuple(codes, py::cast(table.texts[c]->Texts()), true);
+            py::make_tuple(table.codeArrays[c], py::cast(table.texts[c]->Texts()), true);
     }
     return columns;
 }
@@ -278,6 +303,29 @@ py::dict Sweep_(const Coordinates& ox, const Coordinates& oy, const Coordinates&
     return Run(ox, oy, dx, dy, settings, withRoute, threads, sweep);
 }
 
+// The same trips computed by the core alone on as many threads, keeping nothing: the
+// floor the module's own cost is measured against (bench/python/kelnet_trips.py).
+double CoreOnlySeconds(const Coordinates& ox, const Coordinates& oy, const Coordinates& dx,
+                       const Coordinates& dy, int threads) {
+    const Trips trips = TripsOf(ox, oy, dx, dy);
+    const FigureTerms terms(AssumptionSet::Defaults());
+    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    py::gil_scoped_release release;
+    const auto start = std::chrono::steady_clock::now();
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (int k = 0; k < threads; ++k) {
+        workers.emplace_back([&] {
+            TripOutcome outcome;
+            for (std::size_t i = next++; i < trips.origins.size(); i = next++) {
+                CalculateTrip(trips.origins[i], trips.destinations[i], terms, false, outcome);
+            }
+        });
+    }
+    for (std::thread& worker : workers) worker.join();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 py::dict Defaults() {
     py::dict defaults;
     for (const ParameterInfo& info : Parameters)
@@ -312,5 +360,6 @@ PYBIND11_MODULE(_kelnet, module) {
                py::arg("name"), py::arg("start"), py::arg("stop"), py::arg("step"),
                py::arg("settings"), py::arg("with_route"), py::arg("threads"));
     module.def("defaults", &Defaults);
+    module.def("_core_only_seconds", &CoreOnlySeconds);
     module.def("parameters", &ParametersList);
 }
