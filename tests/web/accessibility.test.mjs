@@ -2,17 +2,13 @@
 // it, the cross-hair picking on the map, and no axe-core violation in any state of the
 // windows, wide or narrow.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { assertNoProblems, axeSource, figureTexts, kelTrips, launchBrowser, openPage, serveSite } from "./harness.mjs";
+import { test } from "node:test";
+import { assertNoProblems, axeSource, figureTexts, kelTrips, openPage, useSiteAndBrowser } from "./harness.mjs";
 
 let server, browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
+useSiteAndBrowser((site, chromium) => {
+  server = site;
+  browser = chromium;
 });
 
 const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? "");

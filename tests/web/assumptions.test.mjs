@@ -2,17 +2,13 @@
 // filter, the value rule, commits on leaving within the window and not otherwise, steps by
 // keys and arrows with their repeat timing, pasted text unfiltered, RETURN and the close box.
 import assert from "node:assert/strict";
-import { after, before, beforeEach, test } from "node:test";
-import { assertNoProblems, figureTexts, kelTrips, launchBrowser, openPage, pressPicturePixel, serveSite } from "./harness.mjs";
+import { beforeEach, test } from "node:test";
+import { assertNoProblems, figureTexts, kelTrips, openPage, pressPicturePixel, useSiteAndBrowser } from "./harness.mjs";
 
 let server, browser, page;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
+useSiteAndBrowser((site, chromium) => {
+  server = site;
+  browser = chromium;
 });
 beforeEach(async () => {
   page = await openPage(browser, server.url, { permissions: ["clipboard-read", "clipboard-write"] });

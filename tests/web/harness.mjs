@@ -9,6 +9,7 @@ import { execFileSync } from "node:child_process";
 import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
 import { createRequire } from "node:module";
+import { after, before } from "node:test";
 import { extname, join, normalize, resolve } from "node:path";
 
 const modules = createRequire(resolve(process.env.KEL_WEB_TEST_MODULES, "package.json"));
@@ -43,6 +44,21 @@ export async function serveSite() {
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+// The built site served and Chromium started once for a file of tests, both given to ready
+// (which may be async, and is awaited), and both stopped when the file's tests have run.
+export function useSiteAndBrowser(ready) {
+  let server, browser;
+  before(async () => {
+    server = await serveSite();
+    browser = await launchBrowser();
+    await ready(server, browser);
+  });
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
 }
 
 export async function launchBrowser() {

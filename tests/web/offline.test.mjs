@@ -1,17 +1,13 @@
 // The page installs as an app and works offline after the first visit: a manifest with
 // the icons browsers install from, and a service worker that keeps every file.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { assertNoProblems, figureTexts, launchBrowser, openPage, pressPicturePixel, serveSite } from "./harness.mjs";
+import { test } from "node:test";
+import { assertNoProblems, figureTexts, openPage, pressPicturePixel, useSiteAndBrowser } from "./harness.mjs";
 
 let server, browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
+useSiteAndBrowser((site, chromium) => {
+  server = site;
+  browser = chromium;
 });
 
 test("the manifest names the app, its start and icons of 192 and 512 pixels", async () => {

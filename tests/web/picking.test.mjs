@@ -2,17 +2,13 @@
 // on a narrow touch screen: the same picks give the same picture, pixel for pixel, and the
 // same figures as at ratio 1.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { assertNoProblems, figureTexts, launchBrowser, openPage, pixelColour, pressPicturePixel, serveSite } from "./harness.mjs";
+import { test } from "node:test";
+import { assertNoProblems, figureTexts, openPage, pixelColour, pressPicturePixel, useSiteAndBrowser } from "./harness.mjs";
 
 let server, browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
+useSiteAndBrowser((site, chromium) => {
+  server = site;
+  browser = chromium;
 });
 
 // Points in the map part of the picture, off the pixel grid's halves at every ratio.

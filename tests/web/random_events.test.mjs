@@ -3,20 +3,16 @@
 // every figure text the core wrote is well formed. KEL_EVENTS and KEL_SEED change the run;
 // a failure names the seed and the event it came after.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { launchBrowser, openPage, serveSite } from "./harness.mjs";
+import { test } from "node:test";
+import { openPage, useSiteAndBrowser } from "./harness.mjs";
 
 const EVENTS = Number(process.env.KEL_EVENTS ?? 2000);
 const SEED = Number(process.env.KEL_SEED ?? 20261213);
 
 let server, browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
+useSiteAndBrowser((site, chromium) => {
+  server = site;
+  browser = chromium;
 });
 
 function generator(seed) {

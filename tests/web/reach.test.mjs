@@ -2,17 +2,13 @@
 // values (read out under the pointer) those kel-trips gives for the same pairs, marked
 // where a trip is a bicycle trip or fails; computed again after RETURN; switched off.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { assertNoProblems, kelTrips, launchBrowser, openPage, pressPicturePixel, serveSite } from "./harness.mjs";
+import { test } from "node:test";
+import { assertNoProblems, kelTrips, openPage, pressPicturePixel, useSiteAndBrowser } from "./harness.mjs";
 
 let server, browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
+useSiteAndBrowser((site, chromium) => {
+  server = site;
+  browser = chromium;
 });
 
 const origin = [100, 200];

@@ -1,18 +1,14 @@
 // The page's texts for a table of trips equal what kel-trips prints for them: every figure
 // text in its field, the bicycle notice, and each failure in the failure box.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { assertNoProblems, figureTexts, kelTrips, launchBrowser, openPage, pressPicturePixel, serveSite } from "./harness.mjs";
+import { test } from "node:test";
+import { assertNoProblems, figureTexts, kelTrips, openPage, pressPicturePixel, useSiteAndBrowser } from "./harness.mjs";
 
 let server, browser, page;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
+useSiteAndBrowser(async (site, chromium) => {
+  server = site;
+  browser = chromium;
   page = await openPage(browser, server.url);
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
 });
 
 const emptyFields = () => Object.fromEntries(["Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"].map((name) => [name, ""]));

@@ -214,18 +214,16 @@ void ComputeBatch(LineBatch& batch, const Options& options, const RunTerms& run)
     }
 }
 
-// Batches of lines computed on `jobs` worker threads while this thread reads the next ones
-// and writes the finished ones in input order, so the output is the same as one line at a
-// time.
-int ProcessInBatches(trips::LineReader& lines, const Options& options, const RunTerms& run,
-                     int jobs, std::ostream& out, std::ostream& err, InputProgress& progress) {
-    trips::OrderedWorkers workers(jobs,
-                                  [&](LineBatch& batch) { ComputeBatch(batch, options, run); });
+// Batches made by fill (false once there is nothing more to make), computed by compute on
+// `jobs` worker threads while this thread makes the next ones, and handed to take in the
+// order they were made, so the output is the same for every number of jobs. take returns
+// false to stop (a failed write); so does this, then.
+template <typename Fill, typename Compute, typename Take>
+bool RunInOrder(int jobs, Fill fill, Compute compute, Take take) {
+    trips::OrderedWorkers workers(jobs, compute);
     // Enough batches ahead to keep every worker busy while one is being written.
     const std::size_t ahead = 2 * static_cast<std::size_t>(jobs);
     std::vector<std::unique_ptr<LineBatch>> spare;
-    std::size_t lineNumber = 0;
-    int status = kExitSuccess;
     for (bool more = true; more || workers.InFlight() > 0;) {
         if (more && workers.InFlight() < ahead) {
             std::unique_ptr<LineBatch> batch;
@@ -235,23 +233,40 @@ int ProcessInBatches(trips::LineReader& lines, const Options& options, const Run
                 batch = std::move(spare.back());
                 spare.pop_back();
             }
-            more = FillBatch(lines, *batch, lineNumber);
+            more = fill(*batch);
             workers.Submit(std::move(batch));
             continue;
         }
         std::unique_ptr<LineBatch> batch = workers.NextDone();
         if (batch->failure) std::rethrow_exception(batch->failure);
-        out.write(batch->rows.data(), static_cast<std::streamsize>(batch->rows.size()));
-        if (!batch->diagnostics.empty()) {
-            progress.line.Clear();
-            err << batch->diagnostics;
-        }
-        if (batch->malformed) status = kExitFailure;
-        if (!out) return kExitWriteError;
-        progress.Update(batch->firstLineNumber + batch->lines.size() - 1);
+        if (!take(*batch)) return false;
         spare.push_back(std::move(batch));
     }
-    return status;
+    return true;
+}
+
+// Batches of lines computed on worker threads while this thread reads the next ones and
+// writes the finished ones in input order, so the output is the same as one line at a
+// time.
+int ProcessInBatches(trips::LineReader& lines, const Options& options, const RunTerms& run,
+                     int jobs, std::ostream& out, std::ostream& err, InputProgress& progress) {
+    std::size_t lineNumber = 0;
+    int status = kExitSuccess;
+    const bool written = RunInOrder(
+        jobs, [&](LineBatch& batch) { return FillBatch(lines, batch, lineNumber); },
+        [&](LineBatch& batch) { ComputeBatch(batch, options, run); },
+        [&](const LineBatch& batch) {
+            out.write(batch.rows.data(), static_cast<std::streamsize>(batch.rows.size()));
+            if (!batch.diagnostics.empty()) {
+                progress.line.Clear();
+                err << batch.diagnostics;
+            }
+            if (batch.malformed) status = kExitFailure;
+            if (!out) return false;
+            progress.Update(batch.firstLineNumber + batch.lines.size() - 1);
+            return true;
+        });
+    return written ? status : kExitWriteError;
 }
 
 int JobsToUse(const Options& options) {
@@ -349,37 +364,22 @@ int ProcessMatrix(const std::vector<trips::Zone>& zones, const Options& options,
                   std::ostream* progressStream) {
     const RunTerms run = TermsOf(options);
     if (!options.json) out << trips::CsvHeader(run.sweptName, /*matrix=*/true);
-    const int jobs = JobsToUse(options);
-    trips::OrderedWorkers workers(
-        jobs, [&](LineBatch& batch) { ComputePairs(batch, zones, options, run); });
-    const std::size_t ahead = 2 * static_cast<std::size_t>(jobs);
-    std::vector<std::unique_ptr<LineBatch>> spare;
     PairCursor cursor;
     const std::uint64_t count = zones.size();
     trips::ProgressLine progress(progressStream, "pairs", count * (count > 0 ? count - 1 : 0));
     std::uint64_t done = 0;
-    for (bool more = true; more || workers.InFlight() > 0;) {
-        if (more && workers.InFlight() < ahead) {
-            std::unique_ptr<LineBatch> batch;
-            if (spare.empty()) {
-                batch = std::make_unique<LineBatch>();
-            } else {
-                batch = std::move(spare.back());
-                spare.pop_back();
-            }
-            more = FillPairs(cursor, zones.size(), *batch);
-            workers.Submit(std::move(batch));
-            continue;
-        }
-        std::unique_ptr<LineBatch> batch = workers.NextDone();
-        if (batch->failure) std::rethrow_exception(batch->failure);
-        out.write(batch->rows.data(), static_cast<std::streamsize>(batch->rows.size()));
-        if (!out) return kExitWriteError;
-        done += batch->lines.size();
-        progress.Update(done);
-        spare.push_back(std::move(batch));
-    }
-    return kExitSuccess;
+    const bool written = RunInOrder(
+        JobsToUse(options),
+        [&](LineBatch& batch) { return FillPairs(cursor, zones.size(), batch); },
+        [&](LineBatch& batch) { ComputePairs(batch, zones, options, run); },
+        [&](const LineBatch& batch) {
+            out.write(batch.rows.data(), static_cast<std::streamsize>(batch.rows.size()));
+            if (!out) return false;
+            done += batch.lines.size();
+            progress.Update(done);
+            return true;
+        });
+    return written ? kExitSuccess : kExitWriteError;
 }
 
 // Reads the zone file whole before any row is written: a bad file stops the run with
